@@ -1,0 +1,41 @@
+# Settings shared by every target, as INTERFACE targets linked PRIVATE where they are wanted.
+option(DORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
+option(DORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(DORVANE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+
+add_library(dorvane_options INTERFACE)
+target_compile_features(dorvane_options INTERFACE cxx_std_20)
+
+add_library(dorvane_warnings INTERFACE)
+if(MSVC)
+  target_compile_options(dorvane_warnings INTERFACE /W4 $<$<BOOL:${DORVANE_WARNINGS_AS_ERRORS}>:/WX>)
+else()
+  target_compile_options(dorvane_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
+    -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    $<$<BOOL:${DORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
+endif()
+target_link_libraries(dorvane_options INTERFACE dorvane_warnings)
+
+if(DORVANE_SANITIZE)
+  set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(dorvane_options INTERFACE ${_sanitize})
+  target_link_options(dorvane_options INTERFACE ${_sanitize})
+endif()
+
+# GoogleTest: Debian's package on Linux; its sources (shipped by the same package) for cross builds.
+if(BUILD_TESTING)
+  if(CMAKE_CROSSCOMPILING)
+    if(NOT TARGET GTest::gtest_main)
+      set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+      set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+      set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+      add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+      add_library(GTest::gtest ALIAS gtest)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+  include(GoogleTest)
+endif()
