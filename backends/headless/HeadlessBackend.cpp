@@ -1,0 +1,253 @@
+#include "HeadlessBackend.h"
+
+#include <stdexcept>
+
+#include "SysUtils.h"
+
+namespace headless {
+
+Desktop& TheDesktop() {
+  static Desktop desktop;
+  return desktop;
+}
+
+void Desktop::Reset() {
+  *this = Desktop();
+}
+
+Window& Desktop::At(HWND handle) {
+  const auto found = windows.find(handle);
+  if (found == windows.end()) throw std::out_of_range("no such window");
+  return found->second;
+}
+
+HWND Desktop::FirstForm() const {
+  for (HWND handle : creationOrder)
+    if (windows.at(handle).kind == Window::Kind::Form) return handle;
+  return nullptr;
+}
+
+HWND Desktop::LabelOf(HWND form) const {
+  for (HWND handle : creationOrder) {
+    const Window& window = windows.at(handle);
+    if (window.kind == Window::Kind::Label && window.parent == form) return handle;
+  }
+  return nullptr;
+}
+
+HWND Desktop::NewWindow(Window window) {
+  const HWND handle = reinterpret_cast<HWND>(nextHandle_);
+  nextHandle_ += 0x10;
+  windows.emplace(handle, std::move(window));
+  creationOrder.push_back(handle);
+  return handle;
+}
+
+// ---- time ----
+
+void Desktop::Advance(ui::TimePoint milliseconds) {
+  const ui::TimePoint target = now + milliseconds;
+  while (wakeAt && *wakeAt <= target) {
+    if (*wakeAt > now) now = *wakeAt;
+    wakeAt.reset();
+    ui::DispatchDueTimers();
+  }
+  now = target;
+}
+
+void Desktop::WakeAt(ui::TimePoint deadline) {
+  if (refuseTimers) throw Exception("Not enough timers available");
+  ++wakeRequests;
+  wakeAt = deadline;
+}
+
+// ---- windows ----
+
+HWND Desktop::CreateApplicationWindow() {
+  return NewWindow(Window(Window::Kind::Application));
+}
+
+HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
+  if (failFormCreation) throw Exception(*failFormCreation);
+  Window window(Window::Kind::Form);
+  window.events = &events;
+  window.form = look;
+  return NewWindow(std::move(window));
+}
+
+void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
+  At(form).form = look;
+}
+void Desktop::ShowForm(HWND form) {
+  At(form).visible = true;
+}
+
+void Desktop::DestroyForm(HWND form) {
+  Window& window = At(form);
+  window.destroyed = true;
+  window.visible = false;
+  window.events = nullptr;
+  if (captured_ == form) captured_ = nullptr;
+}
+
+HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
+  Window window(Window::Kind::Label);
+  window.parent = form;
+  window.label = look;
+  return NewWindow(std::move(window));
+}
+
+void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
+  At(label).label = look;
+}
+
+void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
+  At(window).exStyle = exStyle;
+}
+void Desktop::RaiseTopmost(HWND window) {
+  ++At(window).raises;
+}
+void Desktop::OpenDocument(const std::string& address) {
+  documentsOpened.push_back(address);
+}
+
+// ---- loop, menus and dialogs ----
+
+void Desktop::RunMessageLoop() {
+  loopRunning = true;
+  while (!quitRequested) {
+    if (script.empty()) {
+      scriptRanOut = true;
+      break;
+    }
+    auto step = std::move(script.front());
+    script.pop_front();
+    step();
+  }
+  loopRunning = false;
+}
+
+void Desktop::QuitMessageLoop() {
+  quitRequested = true;
+}
+
+std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                                   int y) {
+  menus.push_back({rows, x, y});
+  if (menuAnswers.empty()) return std::nullopt;
+  auto answer = std::move(menuAnswers.front());
+  menuAnswers.pop_front();
+  return answer(menus.back());
+}
+
+void Desktop::ChooseMenuCaption(const std::string& caption) {
+  menuAnswers.push_back([caption](const MenuShown& menu) -> std::optional<std::size_t> {
+    for (std::size_t row = 0; row < menu.rows.size(); ++row)
+      if (menu.rows[row].Caption == caption) {
+        if (!menu.rows[row].Enabled) return std::nullopt;  // a greyed row cannot be chosen
+        return row;
+      }
+    throw std::invalid_argument("the menu has no row " + caption);
+  });
+}
+
+bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+  queries.push_back({title, prompt, value});
+  if (queryAnswers.empty()) return false;
+  auto answer = std::move(queryAnswers.front());
+  queryAnswers.pop_front();
+  const auto typed = answer(queries.back());
+  if (!typed) return false;
+  value = *typed;
+  return true;
+}
+
+void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
+                             ui::MessageKind kind) {
+  messages.push_back({title, text, kind});
+  if (whileMessageShown) whileMessageShown(messages.back());
+}
+
+// ---- the mouse ----
+
+HWND Desktop::FormAt(int x, int y) const {
+  // The last form made lies on top.
+  for (auto it = creationOrder.rbegin(); it != creationOrder.rend(); ++it) {
+    const Window& window = windows.at(*it);
+    if (window.kind != Window::Kind::Form || !window.visible || !window.events) continue;
+    const ui::FormLook& f = window.form;
+    if (x >= f.Left && y >= f.Top && x < f.Left + f.Width && y < f.Top + f.Height) return *it;
+  }
+  return nullptr;
+}
+
+void Desktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event,
+                      int x, int y) {
+  if (!form) return;
+  Window& window = At(form);
+  if (!window.events) return;
+  event(*window.events, x - window.form.Left, y - window.form.Top);
+}
+
+namespace {
+TShiftState ButtonFlag(TMouseButton button) {
+  switch (button) {
+    case mbLeft:
+      return ssLeft;
+    case mbRight:
+      return ssRight;
+    case mbMiddle:
+      return ssMiddle;
+  }
+  return 0;
+}
+}  // namespace
+
+void Desktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
+  const HWND form = captured_ ? captured_ : FormAt(x, y);
+  if (!form) return;
+  captured_ = form;
+  buttons_ |= ButtonFlag(button);
+  const TShiftState shift = buttons_ | (secondOfDouble ? ssDouble : 0u);
+  Deliver(
+      form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseDown(button, shift, cx, cy); },
+      x, y);
+}
+
+void Desktop::Move(int x, int y) {
+  const HWND form = captured_ ? captured_ : FormAt(x, y);
+  Deliver(
+      form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseMove(buttons_, cx, cy); }, x,
+      y);
+}
+
+void Desktop::Release(TMouseButton button, int x, int y) {
+  const HWND form = captured_ ? captured_ : FormAt(x, y);
+  buttons_ &= ~ButtonFlag(button);
+  if (!buttons_) captured_ = nullptr;
+  Deliver(
+      form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseUp(button, buttons_, cx, cy); },
+      x, y);
+}
+
+void Desktop::Click(TMouseButton button, int x, int y) {
+  Press(button, x, y);
+  Release(button, x, y);
+}
+
+void Desktop::DoubleClick(int x, int y) {
+  Click(mbLeft, x, y);
+  Press(mbLeft, x, y, true);
+  Release(mbLeft, x, y);
+}
+
+void Desktop::ChooseFromContextMenu(int x, int y, const std::string& caption) {
+  ChooseMenuCaption(caption);
+  Click(mbRight, x, y);
+}
+
+}  // namespace headless
+
+ui::Backend& ui::CurrentBackend() {
+  return headless::TheDesktop();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// A working fake desktop for tests: a screen of a chosen size, a clock that moves only when the
+// test advances it (due timers then fire), scripted answers for menus and dialogs, and a record of
+// everything the program asked to be shown. Mouse input is delivered the way a real backend
+// delivers it, in screen coordinates that are turned into the client coordinates of the window
+// under the pointer.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Backend.h"
+
+namespace headless {
+
+struct Window {
+  enum class Kind { Application, Form, Label };
+  explicit Window(Kind k) : kind(k) {}
+  Kind kind;
+  HWND parent = nullptr;
+  ui::NativeEvents* events = nullptr;  // forms only
+  ui::FormLook form;
+  ui::LabelLook label;
+  bool visible = false;
+  bool destroyed = false;
+  std::uint32_t exStyle = 0;
+  int raises = 0;  // RaiseTopmost requests
+};
+
+struct MenuShown {
+  std::vector<ui::MenuRow> rows;
+  int x, y;
+};
+
+struct QueryShown {
+  std::string title, prompt, initial;
+};
+
+struct MessageShown {
+  std::string title, text;
+  ui::MessageKind kind;
+};
+
+class Desktop final : public ui::Backend {
+ public:
+  // Forgets every window and record; the clock goes back to 0. Call before each test.
+  void Reset();
+
+  // ---- set-up ----
+  int screenWidth = 1920, screenHeight = 1080;
+  std::string executablePath = "/opt/dorvane/Dorvane";
+  std::optional<std::string> failFormCreation;  // CreateForm throws Exception with this text
+  bool refuseTimers = false;                    // WakeAt throws "Not enough timers available"
+
+  // ---- time ----
+  ui::TimePoint now = 0;
+  // Moves the clock forward, stopping at each requested wake-up to run the due timers.
+  void Advance(ui::TimePoint milliseconds);
+  // Moves the clock without waking the loop, as when the machine sleeps or the loop is blocked;
+  // the next Advance catches up.
+  void Stall(ui::TimePoint milliseconds) { now += milliseconds; }
+  std::optional<ui::TimePoint> wakeAt;
+  int wakeRequests = 0;
+
+  // ---- the message loop ----
+  // Steps run one after another by RunMessageLoop, which returns when the loop is told to quit
+  // or when the script runs out.
+  std::deque<std::function<void()>> script;
+  bool loopRunning = false;
+  bool quitRequested = false;
+  bool scriptRanOut = false;
+
+  // ---- scripted answers; an empty queue dismisses the menu or cancels the dialog ----
+  std::deque<std::function<std::optional<std::size_t>(const MenuShown&)>> menuAnswers;
+  void ChooseMenuCaption(const std::string& caption);
+  std::deque<std::function<std::optional<std::string>(const QueryShown&)>> queryAnswers;
+  std::function<void(const MessageShown&)> whileMessageShown;
+
+  // ---- records ----
+  std::map<HWND, Window> windows;
+  std::vector<HWND> creationOrder;
+  std::vector<MenuShown> menus;
+  std::vector<QueryShown> queries;
+  std::vector<MessageShown> messages;
+  std::vector<std::string> documentsOpened;
+
+  Window& At(HWND handle);
+  // The first form made, and the label inside it.
+  HWND FirstForm() const;
+  HWND LabelOf(HWND form) const;
+
+  // ---- the mouse, in screen coordinates ----
+  void Press(TMouseButton button, int x, int y, bool secondOfDouble = false);
+  void Move(int x, int y);
+  void Release(TMouseButton button, int x, int y);
+  void Click(TMouseButton button, int x, int y);
+  void DoubleClick(int x, int y);
+  // Right-click at the point, choosing the menu row with this caption.
+  void ChooseFromContextMenu(int x, int y, const std::string& caption);
+
+  // ---- ui::Backend ----
+  int ScreenWidth() override { return screenWidth; }
+  int ScreenHeight() override { return screenHeight; }
+  std::string ExecutablePath() override { return executablePath; }
+  HWND CreateApplicationWindow() override;
+  HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;
+  void UpdateForm(HWND form, const ui::FormLook& look) override;
+  void ShowForm(HWND form) override;
+  void DestroyForm(HWND form) override;
+  HWND CreateLabel(HWND form, const ui::LabelLook& look) override;
+  void UpdateLabel(HWND label, const ui::LabelLook& look) override;
+  void RunMessageLoop() override;
+  void QuitMessageLoop() override;
+  std::optional<std::size_t> TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                            int y) override;
+  bool InputQuery(const std::string& title, const std::string& prompt, std::string& value) override;
+  void ShowMessageBox(const std::string& title, const std::string& text,
+                      ui::MessageKind kind) override;
+  void SetExStyle(HWND window, std::uint32_t exStyle) override;
+  void RaiseTopmost(HWND window) override;
+  void OpenDocument(const std::string& address) override;
+  ui::TimePoint Now() override { return now; }
+  void WakeAt(ui::TimePoint deadline) override;
+
+ private:
+  HWND NewWindow(Window window);
+  HWND FormAt(int x, int y) const;
+  void Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event, int x,
+               int y);
+
+  std::uintptr_t nextHandle_ = 0x100;
+  HWND captured_ = nullptr;
+  TShiftState buttons_ = 0;
+};
+
+Desktop& TheDesktop();
+
+}  // namespace headless

@@ -1,0 +1,126 @@
+#pragma once
+// The seam between the components and the one platform backend linked into a program.
+//
+// The components own every property and every rule (radio groups, the timer schedule, which
+// control a mouse event belongs to, double-clicks, the context menu, closing the main form). A
+// backend only shows what it is given and reports what happened:
+//
+//   show this   CreateForm/UpdateForm/ShowForm/DestroyForm, CreateLabel/UpdateLabel,
+//               TrackPopupMenu, InputQuery, ShowMessageBox, and for the window-manager requests of
+//               a non-Windows build SetExStyle, RaiseTopmost, OpenDocument.
+//   report that the mouse events of a form's client area, and a close request from the system, to
+//               the NativeEvents of that form; "the wake-up time has come" by calling
+//               ui::DispatchDueTimers().
+//   time        Now() on a clock that keeps counting through sleep and never jumps with the wall
+//               clock, and WakeAt() to be woken at the earliest pending deadline.
+//
+// All sizes and positions are in pixels at 96 DPI; a backend on a denser display scales them.
+// Everything runs on the one GUI thread. Exactly one backend is linked into a program: it defines
+// ui::CurrentBackend().
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Types.h"
+#include "WinApi.h"
+
+namespace ui {
+
+using TimePoint = std::int64_t;  // milliseconds on the backend's clock
+
+struct FormLook {
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // the client area (the forms here have no frame)
+  bool Borderless = false;
+  bool StayOnTop = false;
+  std::optional<std::uint8_t> Alpha;       // whole-window opacity out of 255, when blended
+  std::optional<TColor> TransparentColor;  // pixels of this colour are see-through, when keyed
+  TColor Color = clBtnFace;                // the background
+  std::string Caption;
+};
+
+struct LabelLook {
+  int Left = 0, Top = 0, Width = 0, Height = 0;  // in the form's client coordinates
+  std::string Caption;
+  std::string FontName;
+  int FontHeight = 0;  // negative: character height in pixels; positive: cell height
+  TColor FontColor = clBlack;
+  TColor Color = clBtnFace;              // painted behind the text
+  TAlignment Alignment = taLeftJustify;  // horizontal; the text is always top-aligned
+};
+
+struct MenuRow {
+  std::string Caption;
+  bool Separator = false;
+  bool Enabled = true;
+  bool Checked = false;
+  bool RadioItem = false;  // a checked radio item shows a radio mark, otherwise a tick
+};
+
+enum class MessageKind { Information, Error };
+
+// Implemented by the components; a backend calls it for the form whose window it reports on.
+// Coordinates are the form's client coordinates. While a button is held the backend keeps
+// reporting moves and the release even outside the window (the pointer is captured).
+class NativeEvents {
+ public:
+  virtual void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) = 0;
+  virtual void NativeMouseMove(TShiftState shift, int x, int y) = 0;
+  virtual void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) = 0;
+  virtual void NativeCloseRequest() = 0;
+
+ protected:
+  ~NativeEvents() = default;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The primary display, in pixels.
+  virtual int ScreenWidth() = 0;
+  virtual int ScreenHeight() = 0;
+  // The running program's file, for the default application title.
+  virtual std::string ExecutablePath() = 0;
+
+  // The application's own hidden window, which owns every form.
+  virtual HWND CreateApplicationWindow() = 0;
+  virtual HWND CreateForm(NativeEvents& events, const FormLook& look) = 0;
+  virtual void UpdateForm(HWND form, const FormLook& look) = 0;
+  virtual void ShowForm(HWND form) = 0;
+  virtual void DestroyForm(HWND form) = 0;
+  virtual HWND CreateLabel(HWND form, const LabelLook& look) = 0;
+  virtual void UpdateLabel(HWND label, const LabelLook& look) = 0;
+
+  // Runs the message loop until QuitMessageLoop is called.
+  virtual void RunMessageLoop() = 0;
+  virtual void QuitMessageLoop() = 0;
+
+  // Modal: shows the rows at the screen point, kept fully on screen, and returns the row chosen.
+  virtual std::optional<std::size_t> TrackPopupMenu(const std::vector<MenuRow>& rows, int x,
+                                                    int y) = 0;
+  // Modal, centred on the screen. Returns true and the edited value on OK.
+  virtual bool InputQuery(const std::string& title, const std::string& prompt,
+                          std::string& value) = 0;
+  // Modal, centred on the screen, one OK button.
+  virtual void ShowMessageBox(const std::string& title, const std::string& text,
+                              MessageKind kind) = 0;
+
+  // Window-manager requests that a Windows build makes through the system's own functions.
+  virtual void SetExStyle(HWND window, std::uint32_t exStyle) = 0;  // WS_EX_TOOLWINDOW matters
+  virtual void RaiseTopmost(HWND window) = 0;  // on top of all windows, without taking focus
+  virtual void OpenDocument(const std::string& address) = 0;  // default browser, no shell
+
+  virtual TimePoint Now() = 0;
+  // Wake the loop (or any modal loop) at this time and call ui::DispatchDueTimers(). A later call
+  // replaces the earlier request. May throw Exception when the system refuses a timer.
+  virtual void WakeAt(TimePoint deadline) = 0;
+};
+
+Backend& CurrentBackend();
+
+// Runs every timer whose deadline has passed; a backend calls it when woken.
+void DispatchDueTimers();
+
+}  // namespace ui

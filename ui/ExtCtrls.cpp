@@ -1,0 +1,81 @@
+#include "ExtCtrls.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "Forms.h"
+
+namespace {
+std::vector<TTimer*>& Timers() {
+  static std::vector<TTimer*> timers;
+  return timers;
+}
+
+// Asks the backend to wake the loop at the earliest deadline of all running timers.
+void ScheduleWakeUp() {
+  ui::TimePoint earliest = std::numeric_limits<ui::TimePoint>::max();
+  for (TTimer* timer : Timers())
+    if (timer->Armed()) earliest = std::min(earliest, timer->NextDeadline());
+  if (earliest != std::numeric_limits<ui::TimePoint>::max()) ui::CurrentBackend().WakeAt(earliest);
+}
+}  // namespace
+
+TTimer::TTimer(TComponent* Owner)
+    : TComponent(Owner),
+      Interval(1000, [this] { Rearm(); }),
+      Enabled(true, [this] { Rearm(); }),
+      OnTimer({}, [this] { Rearm(); }) {
+  Timers().push_back(this);
+}
+
+TTimer::~TTimer() {
+  std::erase(Timers(), this);
+}
+
+void TTimer::Rearm() {
+  const bool run = Enabled() && Interval() > 0 && static_cast<bool>(OnTimer());
+  armed_ = false;
+  if (!run) return;
+  armedAt_ = ui::CurrentBackend().Now();
+  fired_ = 0;
+  armed_ = true;
+  try {
+    ScheduleWakeUp();
+  } catch (...) {
+    armed_ = false;
+    throw;
+  }
+}
+
+ui::TimePoint TTimer::NextDeadline() const {
+  return armedAt_ + (fired_ + 1) * static_cast<ui::TimePoint>(Interval());
+}
+
+bool TTimer::FireIfDue(ui::TimePoint now) {
+  if (!Due(now)) return false;
+  ++fired_;
+  firing_ = true;
+  try {
+    OnTimer()(this);
+  } catch (...) {
+    firing_ = false;
+    // The timer keeps running; the application shows what went wrong.
+    if (Application) Application->HandleException(this);
+    return true;
+  }
+  firing_ = false;
+  return true;
+}
+
+void ui::DispatchDueTimers() {
+  const ui::TimePoint now = ui::CurrentBackend().Now();
+  // Earliest deadline first; the list is read afresh each time, since a handler may free a timer.
+  for (;;) {
+    TTimer* due = nullptr;
+    for (TTimer* timer : Timers())
+      if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
+    if (!due || !due->FireIfDue(now)) break;
+  }
+  ScheduleWakeUp();
+}

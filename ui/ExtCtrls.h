@@ -1,0 +1,36 @@
+#pragma once
+// The timer: a periodic event on the GUI thread, on deadlines counted from the moment it is armed.
+#include <cstdint>
+
+#include "Backend.h"
+#include "Classes.h"
+#include "Property.h"
+#include "Types.h"
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* Owner);
+  ~TTimer() override;
+
+  Property<unsigned> Interval;  // milliseconds
+  Property<bool> Enabled;
+  Property<TNotifyEvent> OnTimer;
+  std::int32_t Tag = 0;
+
+  // The timer runs while it is enabled, has an interval and has a handler. It is due at
+  // armed + k × Interval for k = 1, 2, …; every deadline that passes fires OnTimer once, also the
+  // deadlines missed while the loop was blocked or the machine slept.
+  bool Armed() const { return armed_; }
+  ui::TimePoint NextDeadline() const;
+  bool Due(ui::TimePoint now) const { return armed_ && !firing_ && NextDeadline() <= now; }
+  // Fires OnTimer once if a deadline has passed; returns whether it did.
+  bool FireIfDue(ui::TimePoint now);
+
+ private:
+  void Rearm();
+
+  bool armed_ = false;
+  bool firing_ = false;  // a handler's own modal loop does not fire the same timer again
+  ui::TimePoint armedAt_ = 0;
+  std::int64_t fired_ = 0;
+};

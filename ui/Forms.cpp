@@ -1,0 +1,188 @@
+#include "Forms.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+// ---- TForm ----------------------------------------------------------------------------------
+
+TForm::TForm(TComponent* Owner)
+    : TComponent(Owner),
+      BorderStyle(bsSizeable, [this] { Changed(); }),
+      FormStyle(fsNormal, [this] { Changed(); }),
+      AlphaBlend(false, [this] { Changed(); }),
+      AlphaBlendValue(255, [this] { Changed(); }),
+      TransparentColor(false, [this] { Changed(); }),
+      TransparentColorValue(clBlack, [this] { Changed(); }),
+      Color(clBtnFace, [this] { Changed(); }),
+      Caption("", [this] { Changed(); }),
+      Width(0, [this] { Changed(); }),
+      Height(0, [this] { Changed(); }),
+      Left(0, [this] { Changed(); }),
+      Top(0, [this] { Changed(); }),
+      Font(&font_),
+      PixelsPerInch(96),
+      OldCreateOrder(false),
+      Handle([this] { return handle_ ? handle_ : CreateHandle(); }),
+      font_({}) {}
+
+TForm::~TForm() {
+  for (TControl* control : controls_) control->Parent.Store(nullptr);
+  if (handle_) ui::CurrentBackend().DestroyForm(handle_);
+}
+
+ui::FormLook TForm::Look() const {
+  ui::FormLook look;
+  look.Left = Left();
+  look.Top = Top();
+  look.Width = Width();
+  look.Height = Height();
+  look.Borderless = BorderStyle() == bsNone;
+  look.StayOnTop = FormStyle() == fsStayOnTop;
+  if (AlphaBlend()) look.Alpha = AlphaBlendValue();
+  if (TransparentColor()) look.TransparentColor = TransparentColorValue();
+  look.Color = Color();
+  look.Caption = Caption();
+  return look;
+}
+
+void TForm::Changed() {
+  if (!handle_) return;
+  ui::CurrentBackend().UpdateForm(handle_, Look());
+  for (TControl* control : controls_) control->Invalidate();
+}
+
+HWND TForm::CreateHandle() {
+  if (Application) (void)Application->Handle();  // the owner window comes first
+  handle_ = ui::CurrentBackend().CreateForm(*this, Look());
+  for (TControl* control : controls_) control->CreateNative(handle_);
+  return handle_;
+}
+
+void TForm::Show() {
+  (void)Handle();
+  visible_ = true;
+  ui::CurrentBackend().ShowForm(handle_);
+}
+
+void TForm::Close() {
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  if (handle_) ui::CurrentBackend().DestroyForm(handle_);
+  handle_ = nullptr;
+  visible_ = false;
+}
+
+void TForm::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  if (handle_) control->CreateNative(handle_);
+}
+
+void TForm::RemoveControl(TControl* control) {
+  std::erase(controls_, control);
+  if (captured_ == control) captured_ = nullptr;
+}
+
+TControl* TForm::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if ((*it)->Contains(x, y)) return *it;
+  return nullptr;
+}
+
+void TForm::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TControl* control = captured_ ? captured_ : ControlAt(x, y);
+  if (!control) return;
+  captured_ = control;
+  const int cx = x - control->BoundsLeft(), cy = y - control->BoundsTop();
+  // The second press of a double-click: the double-click first, then the press itself.
+  if (button == mbLeft && (shift & ssDouble)) control->DblClick();
+  control->MouseDown(button, shift, cx, cy);
+}
+
+void TForm::NativeMouseMove(TShiftState shift, int x, int y) {
+  TControl* control = captured_ ? captured_ : ControlAt(x, y);
+  if (control) control->MouseMove(shift, x - control->BoundsLeft(), y - control->BoundsTop());
+}
+
+void TForm::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TControl* control = captured_ ? captured_ : ControlAt(x, y);
+  captured_ = nullptr;
+  if (control) control->MouseUp(button, shift, x - control->BoundsLeft(), y - control->BoundsTop());
+}
+
+void TForm::NativeCloseRequest() {
+  Close();
+}
+
+// ---- TApplication ---------------------------------------------------------------------------
+
+TApplication::TApplication()
+    : TComponent(nullptr),
+      Handle([this] {
+        if (!handle_) handle_ = ui::CurrentBackend().CreateApplicationWindow();
+        return handle_;
+      }),
+      Title(TitleFromExecutable(ui::CurrentBackend().ExecutablePath())) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::FormCreated(TForm* form) {
+  (void)form->Handle();
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run() {
+  if (terminated_) return;
+  if (mainForm_) mainForm_->Show();
+  ui::CurrentBackend().RunMessageLoop();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  ui::CurrentBackend().QuitMessageLoop();
+}
+
+void TApplication::ShowException(const Exception* E) {
+  std::string text = E ? E->Message : std::string();
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  ui::CurrentBackend().ShowMessageBox(Title(), text, ui::MessageKind::Error);
+}
+
+void TApplication::HandleException(TObject*) {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    ShowException(&e);
+  } catch (...) {
+    const Exception unnamed("");
+    ShowException(&unnamed);
+  }
+}
+
+std::string TitleFromExecutable(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  for (std::size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+// ---- ApplicationScope -----------------------------------------------------------------------
+
+ApplicationScope::ApplicationScope() {
+  Screen = &screen_;
+  Application = &application_;
+}
+
+ApplicationScope::~ApplicationScope() {
+  Application = nullptr;
+  Screen = nullptr;
+}

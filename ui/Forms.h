@@ -1,0 +1,137 @@
+#pragma once
+// Forms, the application object that runs them, and the screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Backend.h"
+#include "Classes.h"
+#include "Controls.h"
+#include "Property.h"
+#include "SysUtils.h"
+#include "Types.h"
+#include "WinApi.h"
+
+class TForm : public TComponent, private ui::NativeEvents {
+ public:
+  explicit TForm(TComponent* Owner);
+  ~TForm() override;
+
+  Property<TFormBorderStyle> BorderStyle;
+  Property<TFormStyle> FormStyle;
+  Property<bool> AlphaBlend;
+  Property<std::uint8_t> AlphaBlendValue;
+  Property<bool> TransparentColor;
+  Property<TColor> TransparentColorValue;
+  Property<TColor> Color;
+  Property<std::string> Caption;
+  // The forms here have no frame: the client area is the whole window.
+  Property<int> Width, Height, Left, Top;
+  Property<int>& ClientWidth = Width;
+  Property<int>& ClientHeight = Height;
+  TFont* const Font;
+  Property<int> PixelsPerInch;
+  Property<bool> OldCreateOrder;
+  // The window, made on first use.
+  Getter<HWND> Handle;
+
+  bool Visible() const { return visible_; }
+  void Show();
+  // Closing the main form ends the application; any other form is hidden.
+  void Close();
+
+  // Controls whose Parent is this form, in the order they were placed.
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+
+ private:
+  ui::FormLook Look() const;
+  void Changed();
+  HWND CreateHandle();
+  TControl* ControlAt(int x, int y) const;
+
+  void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void NativeMouseMove(TShiftState shift, int x, int y) override;
+  void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void NativeCloseRequest() override;
+
+  TFont font_;
+  HWND handle_ = nullptr;
+  bool visible_ = false;
+  std::vector<TControl*> controls_;
+  TControl* captured_ = nullptr;  // receives the pointer while a button is held
+};
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Makes a form; *reference holds it before its constructor runs, as the form description
+  // expects. The first form made becomes the main form.
+  template <class Form>
+  void CreateForm(Form** reference);
+  // Shows the main form and runs the message loop until the main form closes.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // An error message box with the exception's message; a message that does not end in "." or
+  // another character sorting at or before it gets a ".".
+  void ShowException(const Exception* E);
+  // What the message loop does with an exception a handler let out.
+  void HandleException(TObject* Sender);
+
+  TForm* MainForm() const { return mainForm_; }
+  // The application's own hidden window, which owns the forms.
+  Getter<HWND> Handle;
+  // The executable's name without folder and extension, all but the first character lower case.
+  Property<std::string> Title;
+
+ private:
+  void FormCreated(TForm* form);
+
+  HWND handle_ = nullptr;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+class TScreen {
+ public:
+  Getter<int> Width{[] { return ui::CurrentBackend().ScreenWidth(); }};
+  Getter<int> Height{[] { return ui::CurrentBackend().ScreenHeight(); }};
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;
+
+// The application object and the screen of one run of the program, from start to end.
+class ApplicationScope {
+ public:
+  ApplicationScope();
+  ~ApplicationScope();
+  ApplicationScope(const ApplicationScope&) = delete;
+  ApplicationScope& operator=(const ApplicationScope&) = delete;
+
+ private:
+  TScreen screen_;
+  TApplication application_;
+};
+
+// The application title for an executable path: "C:\\Apps\\DORVANE.EXE" gives "Dorvane".
+std::string TitleFromExecutable(const std::string& path);
+
+template <class Form>
+void TApplication::CreateForm(Form** reference) {
+  void* memory = ::operator new(sizeof(Form));
+  *reference = static_cast<Form*>(memory);
+  try {
+    FormCreated(new (memory) Form(this));
+  } catch (...) {
+    *reference = nullptr;
+    ::operator delete(memory);
+    throw;
+  }
+}

@@ -1,0 +1,19 @@
+#include "SysUtils.h"
+
+#include "Types.h"
+
+std::string IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
+
+TColor ColorToRGB(TColor color) {
+  if ((color & clSystemColor) == 0) return color;
+  switch (color) {
+    case clBtnFace:
+      return 0x00F0F0F0;
+    case clWindowText:
+      return clBlack;
+    default:
+      return clBlack;
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The exception kind the components raise, and number-to-text conversion.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : Message(std::move(message)) {}
+  const char* what() const noexcept override { return Message.c_str(); }
+  std::string Message;
+};
+
+// Plain decimal, a "-" for negatives, no padding.
+std::string IntToStr(std::int64_t value);

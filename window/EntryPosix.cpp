@@ -1,0 +1,5 @@
+#include "Dorvane.h"
+
+int main() {
+  return RunDorvane();
+}
