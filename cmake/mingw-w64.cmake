@@ -1,0 +1,32 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix thread model, for std::thread and
+# std::mutex). Install it with: scripts/install-deps.sh windows
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(_mingw x86_64-w64-mingw32)
+
+find_program(DORVANE_MINGW_CXX NAMES ${_mingw}-g++-posix)
+find_program(DORVANE_MINGW_CC NAMES ${_mingw}-gcc-posix)
+find_program(DORVANE_MINGW_WINDRES NAMES ${_mingw}-windres)
+foreach(_tool DORVANE_MINGW_CXX DORVANE_MINGW_CC DORVANE_MINGW_WINDRES)
+  if(NOT ${_tool})
+    message(FATAL_ERROR "${_tool}: no ${_mingw} tool found; run scripts/install-deps.sh windows "
+                        "(packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)")
+  endif()
+endforeach()
+set(CMAKE_CXX_COMPILER ${DORVANE_MINGW_CXX})
+set(CMAKE_C_COMPILER ${DORVANE_MINGW_CC})
+set(CMAKE_RC_COMPILER ${DORVANE_MINGW_WINDRES})
+
+set(CMAKE_FIND_ROOT_PATH /usr/${_mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# Test programs built here run under Wine, when it is installed.
+find_program(DORVANE_WINE NAMES wine)
+if(DORVANE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${DORVANE_WINE})
+endif()
+
+# Every program links the C and C++ runtimes in, so it needs only the system's own DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
