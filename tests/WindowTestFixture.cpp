@@ -6,6 +6,7 @@ void WindowTest::SetUp() {
   scope_ = std::make_unique<ApplicationScope>();
   Application->Initialize();
   Application->CreateForm(&Form1);
+  Form1->Show();  // as Application->Run does first
   form = desktop.FirstForm();
   ASSERT_NE(form, nullptr);
   label = desktop.LabelOf(form);

@@ -127,11 +127,14 @@ template <class Form>
 void TApplication::CreateForm(Form** reference) {
   void* memory = ::operator new(sizeof(Form));
   *reference = static_cast<Form*>(memory);
+  Form* form = nullptr;
   try {
-    FormCreated(new (memory) Form(this));
+    form = new (memory) Form(this);
   } catch (...) {
     *reference = nullptr;
     ::operator delete(memory);
     throw;
   }
+  // From here on the application owns the form, also when making its window fails.
+  FormCreated(form);
 }

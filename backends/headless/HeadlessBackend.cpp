@@ -68,7 +68,7 @@ HWND Desktop::CreateApplicationWindow() {
 }
 
 HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
-  if (failFormCreation) throw Exception(*failFormCreation);
+  if (beforeCreateForm) beforeCreateForm();
   Window window(Window::Kind::Form);
   window.events = &events;
   window.form = look;

@@ -52,8 +52,8 @@ class Desktop final : public ui::Backend {
   // ---- set-up ----
   int screenWidth = 1920, screenHeight = 1080;
   std::string executablePath = "/opt/dorvane/Dorvane";
-  std::optional<std::string> failFormCreation;  // CreateForm throws Exception with this text
-  bool refuseTimers = false;                    // WakeAt throws "Not enough timers available"
+  std::function<void()> beforeCreateForm;  // may throw, as a system that cannot make a window
+  bool refuseTimers = false;               // WakeAt throws "Not enough timers available"
 
   // ---- time ----
   ui::TimePoint now = 0;
