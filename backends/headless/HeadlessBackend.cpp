@@ -36,8 +36,10 @@ HWND Desktop::LabelOf(HWND form) const {
 }
 
 HWND Desktop::NewWindow(Window window) {
-  const HWND handle = reinterpret_cast<HWND>(nextHandle_);
-  nextHandle_ += 0x10;
+  // Never reused, not even after Reset, as a real system would not hand out a stale handle.
+  static std::uintptr_t nextHandle = 0x100;
+  const HWND handle = reinterpret_cast<HWND>(nextHandle);
+  nextHandle += 0x10;
   windows.emplace(handle, std::move(window));
   creationOrder.push_back(handle);
   return handle;

@@ -131,7 +131,6 @@ class Desktop final : public ui::Backend {
   void Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event, int x,
                int y);
 
-  std::uintptr_t nextHandle_ = 0x100;
   HWND captured_ = nullptr;
   TShiftState buttons_ = 0;
 };
