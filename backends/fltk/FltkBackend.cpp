@@ -1,0 +1,218 @@
+#include "FltkBackend.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+
+#include "FormWindow.h"
+#include "ModalDialogs.h"
+#include "SysUtils.h"
+#include "WindowManager.h"
+
+extern char** environ;
+
+namespace fltk_backend {
+
+namespace {
+// The application window owns the forms but is never shown: a handle and a style only.
+struct ApplicationWindow {};
+ApplicationWindow theApplicationWindow;
+
+HWND HandleOf(const void* object) {
+  return reinterpret_cast<HWND>(const_cast<void*>(object));
+}
+}  // namespace
+
+Desktop::Desktop() = default;
+
+Desktop::~Desktop() {
+  if (timer_ >= 0) {
+    Fl::remove_fd(timer_);
+    close(timer_);
+  }
+}
+
+int Desktop::ScreenWidth() {
+  OpenDisplayOrExit();
+  int x, y, w, h;
+  Fl::screen_xywh(x, y, w, h, 0);
+  return w;
+}
+
+int Desktop::ScreenHeight() {
+  OpenDisplayOrExit();
+  int x, y, w, h;
+  Fl::screen_xywh(x, y, w, h, 0);
+  return h;
+}
+
+std::string Desktop::ExecutablePath() {
+  std::array<char, PATH_MAX> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return "Dorvane";
+  return std::string(path.data(), static_cast<std::size_t>(length));
+}
+
+HWND Desktop::CreateApplicationWindow() {
+  OpenDisplayOrExit();
+  application_ = HandleOf(&theApplicationWindow);
+  return application_;
+}
+
+FormWindow* Desktop::FormOf(HWND handle) const {
+  for (FormWindow* form : forms_)
+    if (HandleOf(form) == handle) return form;
+  throw Exception("Invalid window handle");
+}
+
+FormWindow* Desktop::FormOfLabel(HWND label) const {
+  const auto found = labels_.find(label);
+  if (found == labels_.end()) throw Exception("Invalid window handle");
+  return found->second;
+}
+
+HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
+  OpenDisplayOrExit();
+  auto* form = new FormWindow(events, look);
+  // The name the desktop groups the program's windows under (WM_CLASS).
+  form->xclass("Dorvane");
+  form->SetOwnedByToolWindow((applicationExStyle_ & WS_EX_TOOLWINDOW) != 0);
+  forms_.insert(form);
+  return HandleOf(form);
+}
+
+void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
+  FormOf(form)->Apply(look);
+}
+
+void Desktop::ShowForm(HWND form) {
+  FormWindow* window = FormOf(form);
+  window->show();
+  window->ApplyWindowManagerHints();
+}
+
+void Desktop::DestroyForm(HWND form) {
+  FormWindow* window = FormOf(form);
+  std::erase_if(labels_, [window](const auto& entry) { return entry.second == window; });
+  forms_.erase(window);
+  window->Detach();
+}
+
+HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
+  FormWindow* window = FormOf(form);
+  auto* label = new LabelView(look);
+  window->add(label);
+  labels_[HandleOf(label)] = window;
+  return HandleOf(label);
+}
+
+void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
+  FormWindow* window = FormOfLabel(label);
+  for (int i = 0; i < window->children(); ++i)
+    if (HandleOf(window->child(i)) == label) static_cast<LabelView*>(window->child(i))->Apply(look);
+}
+
+void Desktop::RunMessageLoop() {
+  quit_ = false;
+  while (!quit_) Fl::wait(1e20);
+}
+
+void Desktop::QuitMessageLoop() {
+  quit_ = true;
+}
+
+std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                                   int y) {
+  return PopupMenuAt(rows, x, y);
+}
+
+bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+  return QueryText(title, prompt, value);
+}
+
+void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
+                             ui::MessageKind kind) {
+  MessageBox(title, text, kind);
+}
+
+void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
+  if (window != application_) return;  // only the application window's style means anything here
+  applicationExStyle_ = exStyle;
+  for (FormWindow* form : forms_) form->SetOwnedByToolWindow((exStyle & WS_EX_TOOLWINDOW) != 0);
+}
+
+void Desktop::RaiseTopmost(HWND window) {
+  FormWindow* form = FormOf(window);
+  if (form->shown()) Raise(fl_xid(form));
+}
+
+void Desktop::OpenDocument(const std::string& address) {
+  // Children are reaped by the system: the browser is never waited for and leaves no zombie.
+  static const bool reaping = [] {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    action.sa_flags = SA_NOCLDWAIT;
+    return sigaction(SIGCHLD, &action, nullptr) == 0;
+  }();
+  if (!reaping) return;
+  posix_spawnattr_t attributes;
+  if (posix_spawnattr_init(&attributes) != 0) return;
+  // xdg-open is a shell script that waits for its own children: give it the default SIGCHLD.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGCHLD);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::string program = "xdg-open";
+  std::string argument = address;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  // No xdg-open, or one that fails: the program says nothing, as it would without a browser.
+  (void)posix_spawnp(&child, "xdg-open", nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+}
+
+ui::TimePoint Desktop::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<ui::TimePoint>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+void Desktop::WakeAt(ui::TimePoint deadline) {
+  if (timer_ < 0) {
+    timer_ = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timer_ < 0) throw Exception("Not enough timers available");
+    Fl::add_fd(timer_, FL_READ, OnWakeUp, this);
+  }
+  // An absolute time on the clock Now() reads; a zero time would disarm the timer instead.
+  deadline = std::max<ui::TimePoint>(deadline, 1);
+  itimerspec when{};
+  when.it_value.tv_sec = static_cast<time_t>(deadline / 1000);
+  when.it_value.tv_nsec = static_cast<long>(deadline % 1000) * 1'000'000;
+  if (timerfd_settime(timer_, TFD_TIMER_ABSTIME, &when, nullptr) != 0)
+    throw Exception("Not enough timers available");
+}
+
+void Desktop::OnWakeUp(int fd, void*) {
+  std::uint64_t expirations = 0;
+  if (read(fd, &expirations, sizeof expirations) < 0 && errno == EAGAIN) return;
+  ui::DispatchDueTimers();
+}
+
+}  // namespace fltk_backend
+
+ui::Backend& ui::CurrentBackend() {
+  static fltk_backend::Desktop desktop;
+  return desktop;
+}

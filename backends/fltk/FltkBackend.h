@@ -1,0 +1,57 @@
+#pragma once
+// The component layer's backend on FLTK 1.3 and X11. Sizes are used as given: X11 desktops here
+// run at 96 DPI. The clock is CLOCK_BOOTTIME, which keeps counting through suspend and never jumps
+// with the wall clock; the wake-up is a timerfd on that clock, watched by FLTK's event loop (and by
+// the nested loops of menus and dialogs, so the clock ticks under them).
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Backend.h"
+
+namespace fltk_backend {
+
+class FormWindow;
+
+class Desktop final : public ui::Backend {
+ public:
+  Desktop();
+  ~Desktop() override;
+
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  std::string ExecutablePath() override;
+  HWND CreateApplicationWindow() override;
+  HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;
+  void UpdateForm(HWND form, const ui::FormLook& look) override;
+  void ShowForm(HWND form) override;
+  void DestroyForm(HWND form) override;
+  HWND CreateLabel(HWND form, const ui::LabelLook& look) override;
+  void UpdateLabel(HWND label, const ui::LabelLook& look) override;
+  void RunMessageLoop() override;
+  void QuitMessageLoop() override;
+  std::optional<std::size_t> TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                            int y) override;
+  bool InputQuery(const std::string& title, const std::string& prompt, std::string& value) override;
+  void ShowMessageBox(const std::string& title, const std::string& text,
+                      ui::MessageKind kind) override;
+  void SetExStyle(HWND window, std::uint32_t exStyle) override;
+  void RaiseTopmost(HWND window) override;
+  void OpenDocument(const std::string& address) override;
+  ui::TimePoint Now() override;
+  void WakeAt(ui::TimePoint deadline) override;
+
+ private:
+  FormWindow* FormOf(HWND handle) const;
+  FormWindow* FormOfLabel(HWND label) const;
+  static void OnWakeUp(int fd, void* self);
+
+  HWND application_ = nullptr;
+  std::uint32_t applicationExStyle_ = 0;
+  std::set<FormWindow*> forms_;
+  std::map<HWND, FormWindow*> labels_;  // label handle → the form that holds it
+  int timer_ = -1;                      // timerfd on CLOCK_BOOTTIME, made on first use
+  bool quit_ = false;
+};
+
+}  // namespace fltk_backend
