@@ -1,6 +1,7 @@
 #include "FltkBackend.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <fcntl.h>
 #include <signal.h>
@@ -34,7 +35,12 @@ HWND HandleOf(const void* object) {
 }
 }  // namespace
 
-Desktop::Desktop() = default;
+Desktop::Desktop() {
+  // The timers are armed as the window is described, before it is made: open the display and
+  // load the fonts now, so the first second shows the window's first text.
+  OpenDisplayOrExit();
+  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+}
 
 Desktop::~Desktop() {
   if (timer_ >= 0) {

@@ -1,0 +1,399 @@
+// The Linux program in a real X session, worked as a user works it: with the mouse and keys, and
+// checked by what the window manager knows and by the pixels on the screen.
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "XSession.h"
+
+namespace {
+using namespace e2e;
+
+constexpr Rgb kBlue{0, 0, 255}, kGreen{0, 128, 0}, kRed{255, 0, 0}, kFace{240, 240, 240};
+constexpr unsigned kLeft = 1, kRight = 3;
+// openbox numbers menu rows from the top: the title, a line, ten durations, a line, three commands.
+constexpr int kCustomTimeRow = 11;
+constexpr int kExitRow = 15;
+
+struct Band {
+  int top, bottom;
+  bool line;  // a separator line across the menu, else a row of text
+  int Middle() const { return (top + bottom) / 2; }
+};
+
+// The menu's rows, as seen: runs of text and runs of full-width lines between empty pixel rows.
+std::vector<Band> RowsOf(const Image& menu) {
+  const Rgb background = menu.At(menu.Width() / 2, menu.Height() - 4);
+  const std::vector<bool> shape = menu.Shape(background);
+  constexpr int edge = 3;  // the menu's own frame
+  const int inner = menu.Width() - 2 * edge;
+  std::vector<Band> bands;
+  bool inBand = false;
+  for (int y = edge; y < menu.Height() - edge; ++y) {
+    int marked = 0;
+    for (int x = edge; x < menu.Width() - edge; ++x)
+      if (shape[static_cast<std::size_t>(y * menu.Width() + x)]) ++marked;
+    const bool line = marked >= inner * 9 / 10;
+    if (marked == 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand || bands.back().line != line) bands.push_back({y, y, line});
+    bands.back().bottom = y;
+    inBand = true;
+  }
+  return bands;
+}
+
+int DarkestIn(const Image& image, const Band& band) {
+  int darkest = 255 * 3;
+  for (int y = band.top; y <= band.bottom; ++y)
+    for (int x = 3; x < image.Width() - 3; ++x) {
+      const Rgb p = image.At(x, y);
+      darkest = std::min(darkest, p.r + p.g + p.b);
+    }
+  return darkest;
+}
+
+class DesktopTest : public testing::Test {
+ protected:
+  void SetUp() override { session = std::make_unique<XSession>(); }
+  void TearDown() override {
+    clocks.clear();  // stopped by PID before the session ends
+    session.reset();
+  }
+
+  // Starts the program and waits for its window to show; returns the window.
+  ::Window StartClock(std::vector<std::string> env = {}) {
+    const std::size_t before = session->ClientsOfClass("Dorvane").size();
+    clocks.push_back(session->Start({DORVANE_PROGRAM}, std::move(env)));
+    ::Window window = 0;
+    const bool shown = WaitFor([&] {
+      const auto windows = session->ClientsOfClass("Dorvane");
+      if (windows.size() <= before || !session->Viewable(windows.back())) return false;
+      window = windows.back();
+      return true;
+    });
+    if (!shown) throw std::runtime_error("the clock's window did not show");
+    return window;
+  }
+
+  Image Face(::Window clock) const { return session->Capture(session->Geometry(clock)); }
+  bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
+  bool WaitUntilShows(::Window clock, Rgb colour) {
+    return WaitFor([&] { return Shows(clock, colour); });
+  }
+  // Waits for the text to change from what it is now, as it does at each tick.
+  bool WaitForTick(::Window clock) {
+    const std::vector<bool> now = Face(clock).Shape(kFace);
+    return WaitFor([&] { return Face(clock).Shape(kFace) != now; });
+  }
+  void PointAt(::Window window) const {
+    const Rect r = session->Geometry(window);
+    session->MoveTo(r.x + r.width / 2, r.y + r.height / 2);
+  }
+
+  // Right-clicks the clock and returns the menu that opens.
+  ::Window OpenMenu(::Window clock) {
+    PointAt(clock);
+    session->Click(kRight);
+    ::Window menu = 0;
+    const bool open = WaitFor([&] {
+      const auto popups = session->Popups();
+      if (popups.empty()) return false;
+      menu = popups.back();
+      return true;
+    });
+    if (!open) throw std::runtime_error("no menu opened");
+    // Drawn once its rows are all there.
+    WaitFor([&] { return RowsOf(session->Capture(session->Geometry(menu))).size() == 16; }, 10s);
+    return menu;
+  }
+
+  void ChooseRow(::Window clock, int row) {
+    const ::Window menu = OpenMenu(clock);
+    const Rect r = session->Geometry(menu);
+    const auto rows = RowsOf(session->Capture(r));
+    ASSERT_EQ(rows.size(), 16u);
+    session->MoveTo(r.x + r.width / 2, r.y + rows[static_cast<std::size_t>(row)].Middle());
+    session->Click(kLeft);
+    ASSERT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+  }
+
+  // Waits for a managed window with this title, then points at it so keys go to it.
+  ::Window WaitForWindowNamed(const std::string& title) {
+    ::Window found = 0;
+    const bool shown = WaitFor([&] {
+      const auto window = session->ClientNamed(title);
+      if (!window || !session->Viewable(*window)) return false;
+      found = *window;
+      return true;
+    });
+    if (!shown) throw std::runtime_error("no window titled " + title);
+    PointAt(found);
+    return found;
+  }
+
+  std::unique_ptr<XSession> session;
+  std::vector<Process> clocks;
+};
+
+TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
+  const ::Window clock = StartClock();
+  EXPECT_EQ(session->Geometry(clock),
+            (Rect{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24}));
+  const auto state = session->AtomList(clock, "_NET_WM_STATE");
+  for (const char* expected :
+       {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+    EXPECT_NE(std::find(state.begin(), state.end(), expected), state.end()) << expected;
+  EXPECT_EQ(session->Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
+            std::vector<unsigned long>{150UL * 0x01010101UL});
+  // Motif hints: the decorations field is set (flag 2) and asks for none.
+  const auto motif = session->Cardinals(clock, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_TRUE(motif[0] & 2);
+  EXPECT_EQ(motif[2], 0u);
+}
+
+TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
+  const auto started = std::chrono::steady_clock::now();
+  const ::Window clock = StartClock();
+  // The first picture painted.
+  std::optional<Image> first;
+  ASSERT_TRUE(WaitFor([&] {
+    first = Face(clock);
+    return first->Count(kFace, 4) > 0;
+  }));
+  // Label1 shows until the first tick, one second after start. A machine too busy to paint that
+  // soon cannot show it; that says nothing about the program.
+  if (std::chrono::steady_clock::now() - started < 900ms) {
+    EXPECT_GE(first->Count(kBlue), 10) << "the first second shows Label1 in blue";
+    EXPECT_EQ(first->Count(kRed), 0);
+  } else {
+    std::cout << "first paint came after the first tick: Label1 not checked\n";
+  }
+  EXPECT_GE(first->Count(kFace, 4), 60 * 24 / 2) << "on the form's colour";
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  EXPECT_FALSE(Shows(clock, kBlue));
+  // Still counting: the text changes at each tick.
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(Shows(clock, kRed));
+}
+
+TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
+  const ::Window clock = StartClock();
+  const ::Window menu = OpenMenu(clock);
+  const Rect r = session->Geometry(menu);
+  EXPECT_GE(r.x, 0);
+  EXPECT_GE(r.y, 0);
+  EXPECT_LE(r.x + r.width, session->ScreenWidth());
+  EXPECT_LE(r.y + r.height, session->ScreenHeight());
+  // Opened from the corner: it ends at the pointer, not under it.
+  const Rect c = session->Geometry(clock);
+  EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
+  EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
+
+  const Image image = session->Capture(r);
+  const auto rows = RowsOf(image);
+  std::string kinds;
+  for (const Band& band : rows) kinds += band.line ? '-' : 'T';
+  EXPECT_EQ(kinds, "T-TTTTTTTTTT-TTT");
+  if (rows.size() == 16) {
+    EXPECT_GT(DarkestIn(image, rows[0]), DarkestIn(image, rows[2]) + 100) << "the title is grey";
+  }
+  session->Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+}
+
+TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ChooseRow(clock, 6);  // 30 Minutes
+  EXPECT_TRUE(WaitUntilShows(clock, kBlue));
+  EXPECT_FALSE(Shows(clock, kRed));
+}
+
+TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
+  const ::Window clock = StartClock();
+  ChooseRow(clock, kCustomTimeRow);
+  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
+  const Rect d = session->Geometry(dialog);
+  EXPECT_NEAR(d.x + d.width / 2, session->ScreenWidth() / 2, 2);
+  EXPECT_NEAR(d.y + d.height / 2, session->ScreenHeight() / 2, 30);  // below its title bar
+  // The clock goes on counting behind the dialog, and raising it takes no focus.
+  ASSERT_TRUE(WaitForTick(clock));
+  ASSERT_TRUE(WaitForTick(clock));
+  EXPECT_EQ(session->Focus(), dialog);
+  // Typing replaces the text, which opened all selected: one minute counts in green.
+  session->Type("1");
+  session->Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
+  EXPECT_TRUE(WaitUntilShows(clock, kGreen));
+}
+
+TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
+  const ::Window clock = StartClock();
+  ChooseRow(clock, 6);  // first a preset, so the red after the warning is new
+  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  ChooseRow(clock, kCustomTimeRow);
+  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
+  session->Type("0");
+  session->Key(XK_Return);
+  const ::Window warning = WaitForWindowNamed("Dorvane");
+  EXPECT_NE(warning, dialog);
+  EXPECT_TRUE(WaitUntilShows(clock, kRed)) << "ticking behind the warning";
+  session->Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(warning); }));
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(Shows(clock, kRed));
+}
+
+TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ChooseRow(clock, kCustomTimeRow);
+  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
+  session->Type("7");
+  session->Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(Shows(clock, kRed));
+}
+
+TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  PointAt(clock);
+  session->Click(kLeft);
+  session->Click(kLeft);
+  EXPECT_TRUE(WaitUntilShows(clock, kBlue));  // 44:59
+  EXPECT_EQ(session->Geometry(clock).x, session->ScreenWidth() - 60) << "a click is no drag";
+}
+
+TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
+  const ::Window clock = StartClock();
+  const Rect start = session->Geometry(clock);
+  session->MoveTo(start.x + 10, start.y + 5);
+  session->Press(kLeft);
+  // Far out of the window at once: the pointer is grabbed, so the move still arrives.
+  session->MoveTo(start.x + 10 - 300, start.y + 5 - 200);
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock).x == start.x - 300; }));
+  session->MoveTo(start.x + 10 - 310, start.y + 5 - 207);
+  session->Release(kLeft);
+  const Rect expected{start.x - 310, start.y - 207, 60, 24};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == expected; }));
+  EXPECT_EQ(session->Geometry(clock), expected);
+  // After the release, moving the pointer leaves the window where it is.
+  session->MoveTo(start.x - 200, start.y - 100);
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_EQ(session->Geometry(clock), expected);
+}
+
+TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
+  const ::Window clock = StartClock();
+  const Rect start = session->Geometry(clock);
+  session->MoveTo(start.x + 10, start.y + 5);
+  session->Press(kRight);
+  session->MoveTo(start.x - 100, start.y - 100);
+  session->MoveTo(start.x - 120, start.y - 110);
+  EXPECT_TRUE(WaitForTick(clock));  // time for the moves to have been seen
+  EXPECT_EQ(session->Geometry(clock), start);
+  session->Release(kRight);  // opens the menu where the pointer is
+  EXPECT_TRUE(WaitFor([&] { return !session->Popups().empty(); }));
+  session->Key(XK_Escape);
+  EXPECT_EQ(session->Geometry(clock), start);
+}
+
+TEST_F(DesktopTest, ExitEndsTheProgramWithStatusZero) {
+  const ::Window clock = StartClock();
+  ChooseRow(clock, kExitRow);
+  EXPECT_TRUE(WaitFor([&] { return clocks.back().Poll().has_value(); }));
+  EXPECT_EQ(clocks.back().Poll(), std::optional<int>(0));
+}
+
+TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
+  const ::Window first = StartClock();
+  const ::Window second = StartClock();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(session->Geometry(first), session->Geometry(second));
+  EXPECT_TRUE(WaitForTick(second));
+  EXPECT_FALSE(clocks[0].Poll().has_value());
+  EXPECT_FALSE(clocks[1].Poll().has_value());
+}
+
+TEST_F(DesktopTest, HelpStartsXdgOpenWithTheHelpPageAndReapsIt) {
+  const std::filesystem::path bin =
+      std::filesystem::path(testing::TempDir()) / ("dorvane-e2e-" + std::to_string(getpid()));
+  std::filesystem::create_directories(bin);
+  const auto record = bin / "opened.txt";
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\necho \"$#:$1\" > '" << record.string() << ".part'\nmv '"
+           << record.string() << ".part' '" << record.string() << "'\n";
+  }
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const ::Window clock = StartClock({"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin")});
+  ChooseRow(clock, 13);  // Help
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(record); }));
+  std::ifstream in(record);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_TRUE(line.starts_with("1:http://")) << line;
+  EXPECT_TRUE(line.ends_with("/Dorvane/")) << line;
+  // The finished xdg-open leaves no zombie behind, and nothing is shown.
+  const pid_t clockPid = clocks.back().Pid();
+  const auto zombieChildren = [clockPid] {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string text;
+      if (!std::getline(stat, text)) continue;
+      std::istringstream fields(text.substr(text.rfind(')') + 2));
+      char state;
+      pid_t parent;
+      fields >> state >> parent;
+      if (parent == clockPid && state == 'Z') ++zombies;
+    }
+    return zombies;
+  };
+  EXPECT_TRUE(WaitFor([&] { return zombieChildren() == 0; }));
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_EQ(session->ClientsOfClass("Dorvane").size(), 1u);
+  std::filesystem::remove_all(bin);
+}
+
+// Without a display the program says so on one line and ends at once.
+TEST(NoDisplayTest, SaysSoAndExitsWithAnError) {
+  for (const char* display : {"", ":987"}) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    Process program({DORVANE_PROGRAM}, {std::string("DISPLAY=") + display}, -1, fds[1]);
+    close(fds[1]);
+    ASSERT_TRUE(WaitFor([&] { return program.Poll().has_value(); })) << display;
+    EXPECT_NE(program.Poll(), std::optional<int>(0));
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+      said.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("display"), std::string::npos) << said;
+  }
+}
+
+}  // namespace

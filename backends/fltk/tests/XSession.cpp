@@ -1,0 +1,337 @@
+#include "XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+// ---- Process ----
+
+Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+                 int keepFd, int stderrFd) {
+  std::vector<std::string> env(extraEnv);
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const std::string& extra : extraEnv)
+      if (extra.substr(0, extra.find('=')) == name) replaced = true;
+    if (!replaced) env.push_back(entry);
+  }
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (stderrFd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
+  else
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  (void)keepFd;  // opened without close-on-exec by the caller
+  const int error = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
+  }
+}
+
+Process::Process(Process&& other) noexcept : pid_(other.pid_), status_(other.status_) {
+  other.pid_ = -1;
+}
+
+Process& Process::operator=(Process&& other) noexcept {
+  if (this != &other) {
+    Stop();
+    pid_ = other.pid_;
+    status_ = other.status_;
+    other.pid_ = -1;
+  }
+  return *this;
+}
+
+Process::~Process() {
+  Stop();
+}
+
+std::optional<int> Process::Poll() {
+  if (status_ || pid_ < 0) return status_;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_)
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return status_;
+}
+
+void Process::Stop() {
+  if (pid_ < 0 || Poll()) return;
+  kill(pid_, SIGTERM);
+  if (!WaitFor([this] { return Poll().has_value(); }, 5s)) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = 137;
+  }
+}
+
+// ---- Image ----
+
+Image::Image(int width, int height, std::vector<Rgb> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+int Image::Count(Rgb colour, int tolerance) const {
+  int count = 0;
+  for (const Rgb& p : pixels_)
+    if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+        std::abs(p.b - colour.b) <= tolerance)
+      ++count;
+  return count;
+}
+
+std::vector<bool> Image::Shape(Rgb background) const {
+  std::vector<bool> shape;
+  for (const Rgb& p : pixels_)
+    shape.push_back(std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                        std::abs(p.b - background.b) >
+                    90);
+  return shape;
+}
+
+void Image::SavePpm(const std::string& path) const {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
+  for (const Rgb& p : pixels_) {
+    const unsigned char rgb[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                  static_cast<unsigned char>(p.b)};
+    std::fwrite(rgb, 1, 3, file);
+  }
+  std::fclose(file);
+}
+
+// ---- XSession ----
+
+namespace {
+int IgnoreXErrors(Display*, XErrorEvent*) {
+  return 0;  // windows come and go while they are looked at
+}
+}  // namespace
+
+XSession::XSession() {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  // The server writes the free display it took to this pipe.
+  server_ = Process({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp", "-noreset"},
+                    {}, fds[1]);
+  close(fds[1]);
+  std::string number;
+  pollfd readable{fds[0], POLLIN, 0};
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < end && number.find('\n') == std::string::npos) {
+    if (poll(&readable, 1, 200) <= 0) continue;
+    char buffer[16];
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    number.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  if (number.find('\n') == std::string::npos) throw std::runtime_error("Xvfb did not start");
+  number_ = std::stoi(number);
+  display_ = XOpenDisplay(DisplayName().c_str());
+  if (!display_) throw std::runtime_error("cannot open " + DisplayName());
+  XSetErrorHandler(IgnoreXErrors);
+
+  windowManager_ = Start({"openbox", "--sm-disable"});
+  const bool managed = WaitFor([this] {
+    return !Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
+  });
+  if (!managed) throw std::runtime_error("openbox did not start");
+}
+
+XSession::~XSession() {
+  if (display_) XCloseDisplay(display_);
+  windowManager_.Stop();
+  server_.Stop();
+}
+
+int XSession::ScreenWidth() const {
+  return DisplayWidth(display_, DefaultScreen(display_));
+}
+int XSession::ScreenHeight() const {
+  return DisplayHeight(display_, DefaultScreen(display_));
+}
+
+Process XSession::Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv,
+                        int stderrFd) const {
+  extraEnv.push_back("DISPLAY=" + DisplayName());
+  return Process(argv, extraEnv, -1, stderrFd);
+}
+
+std::vector<unsigned long> XSession::Cardinals(::Window window, const char* property) const {
+  Atom type;
+  int format;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    // Xlib hands 32-bit items over in longs, sign-extended.
+    for (unsigned long i = 0; i < count; ++i) values.push_back(longs[i] & 0xFFFFFFFFUL);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+std::vector<std::string> XSession::AtomList(::Window window, const char* property) const {
+  std::vector<std::string> names;
+  for (unsigned long atom : Cardinals(window, property)) {
+    char* name = XGetAtomName(display_, atom);
+    if (name) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
+}
+
+std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const {
+  std::vector<::Window> found;
+  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST")) {
+    XClassHint hint{};
+    if (XGetClassHint(display_, client, &hint)) {
+      if (hint.res_class && wmClass == hint.res_class) found.push_back(client);
+      if (hint.res_name) XFree(hint.res_name);
+      if (hint.res_class) XFree(hint.res_class);
+    }
+  }
+  return found;
+}
+
+std::optional<::Window> XSession::ClientNamed(const std::string& name) const {
+  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST")) {
+    char* title = nullptr;
+    if (XFetchName(display_, client, &title) && title) {
+      const bool same = name == title;
+      XFree(title);
+      if (same) return client;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<::Window> XSession::Popups() const {
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  std::vector<::Window> found;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    return found;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect &&
+        a.map_state == IsViewable && a.width > 1)
+      found.push_back(children[i]);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+bool XSession::Viewable(::Window window) const {
+  XWindowAttributes a;
+  return XGetWindowAttributes(display_, window, &a) && a.map_state == IsViewable;
+}
+
+Rect XSession::Geometry(::Window window) const {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, window, &a)) return {};
+  int x = 0, y = 0;
+  ::Window child;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, a.width, a.height};
+}
+
+::Window XSession::Focus() const {
+  ::Window focus;
+  int revert;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus;
+}
+
+Image XSession::Capture(const Rect& area) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y,
+                            static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
+                            AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the screen");
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      pixels.push_back({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                        static_cast<int>(p & 0xFF)});
+    }
+  XDestroyImage(image);
+  return Image(area.width, area.height, std::move(pixels));
+}
+
+void XSession::MoveTo(int x, int y) const {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XSync(display_, False);
+}
+void XSession::Press(unsigned button) const {
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XSync(display_, False);
+}
+void XSession::Release(unsigned button) const {
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  XSync(display_, False);
+}
+void XSession::Click(unsigned button) const {
+  Press(button);
+  Release(button);
+}
+
+void XSession::Key(unsigned long keysym) const {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void XSession::Type(const std::string& text) const {
+  for (char c : text) {
+    const char name[2] = {c, 0};
+    Key(XStringToKeysym(name));
+  }
+}
+
+}  // namespace e2e

@@ -1,0 +1,110 @@
+#pragma once
+// A real X session for end-to-end tests: Xvfb on a free display with openbox, programs started in
+// it, and a user's hands and eyes (XTest input, window properties, pixels). Every process started
+// here is stopped by its PID when the session ends.
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Polls until the condition holds or the (generous) time is up; returns whether it held.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
+
+class Process {
+ public:
+  Process() = default;
+  Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+          int keepFd = -1, int stderrFd = -1);
+  Process(Process&& other) noexcept;
+  Process& operator=(Process&& other) noexcept;
+  ~Process();
+
+  pid_t Pid() const { return pid_; }
+  // The exit status once the process has ended; nothing while it runs.
+  std::optional<int> Poll();
+  // Stops the process (SIGTERM, then SIGKILL) and reaps it.
+  void Stop();
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+class Image {
+ public:
+  Image(int width, int height, std::vector<Rgb> pixels);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  // Pixels close to the colour.
+  int Count(Rgb colour, int tolerance = 60) const;
+  // Which pixels differ clearly from the background: the shape of what is drawn.
+  std::vector<bool> Shape(Rgb background) const;
+  void SavePpm(const std::string& path) const;
+
+ private:
+  int width_, height_;
+  std::vector<Rgb> pixels_;
+};
+
+class XSession {
+ public:
+  XSession();  // Xvfb (1280 × 1024) and openbox, ready for windows
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  Display* Dpy() const { return display_; }
+  std::string DisplayName() const { return ":" + std::to_string(number_); }
+  int ScreenWidth() const;
+  int ScreenHeight() const;
+
+  // Starts a program with DISPLAY set to this session.
+  Process Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv = {},
+                int stderrFd = -1) const;
+
+  // Top-level windows the window manager manages, with their WM_CLASS class or WM_NAME.
+  std::vector<::Window> ClientsOfClass(const std::string& wmClass) const;
+  std::optional<::Window> ClientNamed(const std::string& name) const;
+  // Viewable override-redirect windows (menus), newest last.
+  std::vector<::Window> Popups() const;
+  bool Viewable(::Window window) const;
+  Rect Geometry(::Window window) const;  // in root coordinates
+  std::vector<std::string> AtomList(::Window window, const char* property) const;
+  std::vector<unsigned long> Cardinals(::Window window, const char* property) const;
+  ::Window Focus() const;
+
+  Image Capture(const Rect& area) const;
+
+  void MoveTo(int x, int y) const;
+  void Press(unsigned button) const;
+  void Release(unsigned button) const;
+  void Click(unsigned button) const;
+  void Key(unsigned long keysym) const;
+  void Type(const std::string& text) const;
+
+ private:
+  Process server_;
+  Process windowManager_;
+  Display* display_ = nullptr;
+  int number_ = -1;
+};
+
+}  // namespace e2e
