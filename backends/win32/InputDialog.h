@@ -1,0 +1,15 @@
+#pragma once
+// The one-line input dialog, built from an in-memory template.
+#include <string>
+
+#include "WinApi.h"
+
+namespace win32 {
+
+// Modal, centred on the screen: the title, the prompt word-wrapped above an edit of at most 255
+// characters that opens with the whole value selected, "OK" (Enter) and "Cancel" (Esc). Returns
+// true and the edited value on OK.
+bool RunInputDialog(HINSTANCE instance, HWND owner, const std::string& title,
+                    const std::string& prompt, std::string& value);
+
+}  // namespace win32

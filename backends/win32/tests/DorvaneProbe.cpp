@@ -1,0 +1,285 @@
+// Reads what Windows reports about a running Dorvane, for the end-to-end tests: one "key=value"
+// line per fact on stdout. Usage:
+//   dorvane_probe window          the clock's window, its owner and its label
+//   dorvane_probe pixels          how many pixels of the window's screen area have which colour
+//   dorvane_probe dialog          the dialog or message box on top: title, place, controls
+//   dorvane_probe menu            the open popup menu: place and rows
+//   dorvane_probe resources EXE   the icon and version resources of the program file
+//   dorvane_probe count           how many clock windows there are
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// WM_GETTEXT reaches into the other process; GetWindowText would not ask an edit control.
+std::string TextOf(HWND window) {
+  char text[512] = {};
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                      SMTO_ABORTIFHUNG, 2000, &ignored);
+  return text;
+}
+
+// The keyboard focus of the thread that owns the window.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+// Line breaks shown as "|", so that each fact stays on one line.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = '|';
+  return text;
+}
+
+void PrintRect(const char* key, const RECT& rect) {
+  std::printf("%s=%ld,%ld,%ld,%ld\n", key, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+HWND TheForm() {
+  return FindWindowA("TForm", nullptr);
+}
+
+int Window() {
+  const HWND form = TheForm();
+  if (!form) {
+    std::printf("form=none\n");
+    return 1;
+  }
+  RECT rect;
+  GetWindowRect(form, &rect);
+  PrintRect("rect", rect);
+  const LONG style = GetWindowLongA(form, GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(form, GWL_EXSTYLE);
+  std::printf("visible=%d\n", IsWindowVisible(form) ? 1 : 0);
+  const auto bits = static_cast<DWORD>(style);
+  std::printf("popup=%d\n", (bits & WS_POPUP) && !(bits & (WS_CAPTION | WS_THICKFRAME)) ? 1 : 0);
+  std::printf("topmost=%d\n", exStyle & WS_EX_TOPMOST ? 1 : 0);
+  std::printf("layered=%d\n", exStyle & WS_EX_LAYERED ? 1 : 0);
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (GetLayeredWindowAttributes(form, &key, &alpha, &flags))
+    std::printf("alpha=%u\nkey=%06lx\nlayered_flags=%lu\n", alpha, key, flags);
+  const HWND owner = GetWindow(form, GW_OWNER);
+  std::printf("owner_class=%s\n", owner ? ClassOf(owner).c_str() : "none");
+  if (owner) {
+    std::printf("owner_visible=%d\n", IsWindowVisible(owner) ? 1 : 0);
+    std::printf("owner_toolwindow=%d\n",
+                GetWindowLongA(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW ? 1 : 0);
+    std::printf("owner_text=%s\n", TextOf(owner).c_str());
+  }
+  const HWND label = FindWindowExA(form, nullptr, "TLabel", nullptr);
+  if (label) {
+    std::printf("label=%s\n", TextOf(label).c_str());
+    GetWindowRect(label, &rect);
+    PrintRect("label_rect", rect);
+  }
+  std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
+  return 0;
+}
+
+// Counts the screen's pixels over the window by colour: the label's text colours and the face.
+int Pixels() {
+  const HWND form = TheForm();
+  if (!form) return 1;
+  RECT rect;
+  GetWindowRect(form, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  int blue = 0, green = 0, red = 0, faceCount = 0, black = 0, other = 0;
+  const auto* pixel = static_cast<const DWORD*>(bits);
+  for (int i = 0; i < width * height; ++i) {
+    const DWORD bgr = pixel[i] & 0xFFFFFF;  // 0xRRGGBB in a DIB
+    const COLORREF colour = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    if (colour == RGB(0, 0, 255))
+      ++blue;
+    else if (colour == RGB(0, 128, 0))
+      ++green;
+    else if (colour == RGB(255, 0, 0))
+      ++red;
+    else if (colour == face)
+      ++faceCount;
+    else if (colour == 0)
+      ++black;
+    else
+      ++other;
+  }
+  std::printf("blue=%d\ngreen=%d\nred=%d\nface=%d\nblack=%d\nother=%d\n", blue, green, red,
+              faceCount, black, other);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return 0;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  const std::string kind = ClassOf(child);
+  std::printf("control=%s:%s\n", kind.c_str(), OneLine(TextOf(child)).c_str());
+  if (_stricmp(kind.c_str(), "Edit") == 0) {
+    DWORD start = 0, end = 0;
+    SendMessageA(child, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    std::printf("edit_selection=%lu,%lu\n", start, end);
+    std::printf("edit_limit=%ld\n", static_cast<long>(SendMessageA(child, EM_GETLIMITTEXT, 0, 0)));
+    std::printf("edit_focused=%d\n", FocusOf(child) == child ? 1 : 0);
+  }
+  if (_stricmp(kind.c_str(), "Button") == 0 &&
+      (GetWindowLongA(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
+    std::printf("default_button=%s\n", TextOf(child).c_str());
+  return TRUE;
+}
+
+int Dialog() {
+  const HWND dialog = FindWindowA("#32770", nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) {
+    std::printf("dialog=none\n");
+    return 1;
+  }
+  std::printf("title=%s\n", TextOf(dialog).c_str());
+  RECT rect;
+  GetWindowRect(dialog, &rect);
+  PrintRect("rect", rect);
+  std::printf("screen=%d,%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  const HWND owner = GetWindow(dialog, GW_OWNER);
+  std::printf("owner_class=%s\n", owner ? ClassOf(owner).c_str() : "none");
+  if (owner) std::printf("last_active_popup=%s\n", ClassOf(GetLastActivePopup(owner)).c_str());
+  const HWND form = TheForm();
+  std::printf("form_enabled=%d\n", form && IsWindowEnabled(form) ? 1 : 0);
+  std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
+  EnumChildWindows(dialog, PrintChild, 0);
+  return 0;
+}
+
+int Menu() {
+  const HWND menu = FindWindowA("#32768", nullptr);
+  if (!menu || !IsWindowVisible(menu)) {
+    std::printf("menu=none\n");
+    return 1;
+  }
+  RECT rect;
+  GetWindowRect(menu, &rect);
+  PrintRect("rect", rect);
+  const auto handle = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+  const int rows = handle ? GetMenuItemCount(handle) : -1;
+  std::printf("rows=%d\n", rows);
+  for (int row = 0; row < rows; ++row) {
+    char caption[256] = {};
+    GetMenuStringA(handle, static_cast<UINT>(row), caption, sizeof caption, MF_BYPOSITION);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoA(handle, static_cast<UINT>(row), TRUE, &info);
+    RECT item{};
+    GetMenuItemRect(nullptr, handle, static_cast<UINT>(row), &item);
+    std::printf(
+        "row=%d|%s|%s%s%s%s|%ld,%ld,%ld,%ld\n", row, caption,
+        info.fType & MFT_SEPARATOR ? "separator " : "", info.fType & MFT_RADIOCHECK ? "radio " : "",
+        info.fState & MFS_CHECKED ? "checked " : "", info.fState & MFS_GRAYED ? "grayed " : "",
+        item.left, item.top, item.right, item.bottom);
+  }
+  return 0;
+}
+
+int Resources(const char* path) {
+  const HMODULE module =
+      LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!module) {
+    std::printf("module=none\n");
+    return 1;
+  }
+  // The icon group: a header of three WORDs, then one 14-byte entry per image.
+  if (const HRSRC group = FindResourceA(module, "MAINICON", MAKEINTRESOURCEA(14))) {
+    const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(module, group)));
+    WORD count = 0;
+    std::memcpy(&count, data + 4, sizeof count);
+    std::printf("icon_images=%u\n", count);
+    for (WORD i = 0; i < count; ++i) {
+      const BYTE* entry = data + 6 + 14 * i;
+      WORD bits = 0;
+      std::memcpy(&bits, entry + 6, sizeof bits);
+      std::printf("icon=%ux%ux%u\n", entry[0] ? entry[0] : 256, entry[1] ? entry[1] : 256, bits);
+    }
+  } else {
+    std::printf("icon_images=0\n");
+  }
+  std::printf("manifest=%d\n",
+              FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)) ? 1 : 0);
+  FreeLibrary(module);
+
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+  std::vector<BYTE> version(size);
+  if (!size || !GetFileVersionInfoA(path, 0, size, version.data())) {
+    std::printf("version=none\n");
+    return 0;
+  }
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (VerQueryValueA(version.data(), "\\", reinterpret_cast<void**>(&fixed), &length))
+    std::printf("file_version=%u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS),
+                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
+                LOWORD(fixed->dwFileVersionLS));
+  for (const char* name : {"ProductName", "FileVersion", "OriginalFilename"}) {
+    char* text = nullptr;
+    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
+    if (VerQueryValueA(version.data(), key.c_str(), reinterpret_cast<void**>(&text), &length))
+      std::printf("%s=%s\n", name, text);
+  }
+  return 0;
+}
+
+BOOL CALLBACK CountForm(HWND window, LPARAM count) {
+  if (ClassOf(window) == "TForm" && IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the test script
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "window") return Window();
+  if (command == "pixels") return Pixels();
+  if (command == "dialog") return Dialog();
+  if (command == "menu") return Menu();
+  if (command == "resources" && argc > 2) return Resources(argv[2]);
+  if (command == "count") {
+    int count = 0;
+    EnumWindows(CountForm, reinterpret_cast<LPARAM>(&count));
+    std::printf("forms=%d\n", count);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: dorvane_probe window|pixels|dialog|menu|count|resources EXE\n");
+  return 2;
+}
