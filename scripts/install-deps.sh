@@ -11,7 +11,7 @@ packages_of() {
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev" ;;
     windows) echo "g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine" ;;
-    bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time" ;;
+    bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time libxdamage-dev libxres-dev" ;;
     *) echo "install-deps: unknown group '$1'" >&2; return 1 ;;
   esac
 }
