@@ -1,0 +1,337 @@
+#!/usr/bin/env bash
+# Builds the Windows program with MinGW-w64 and tests it under Wine the way a user works it: a fresh
+# Wine prefix, Xvfb with openbox, the real Dorvane.exe driven with xdotool, and dorvane_probe, our
+# console program that reads what Windows itself reports about the windows, dialogs and resources.
+# Screenshots of the run are left in build/windows/wine-run/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+
+scripts/install-deps.sh build windows wine desktop-test
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+
+build=$PWD/build/windows
+run=$build/wine-run
+exe=$build/backends/win32/Dorvane.exe
+probe_exe=$build/backends/win32/dorvane_probe.exe
+rm -rf "$run"
+mkdir -p "$run"
+
+export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+xvfb_pid="" openbox_pid="" clock_pid=""
+stop_all() {
+  wineserver -k 2>/dev/null || true
+  for pid in $clock_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap stop_all EXIT
+
+echo "== Desktop: Xvfb, openbox and a fresh Wine prefix"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" \
+  >"$run/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$run/display")"
+openbox --sm-disable >"$run/openbox.log" 2>&1 &
+openbox_pid=$!
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p  # stays up between the programs of this run; `wineserver -k` ends it
+wineboot --init >"$run/wineboot.log" 2>&1  # with DISPLAY set, or the prefix can't make windows
+
+echo "== Core tests under Wine"
+core_tests=0
+ctest --preset windows || core_tests=$?
+
+echo "== The program under Wine"
+set +e  # a failed step is counted and reported, and the run goes on
+passed=0 failed=0
+pass() {
+  passed=$((passed + 1))
+  echo "  ok    $1"
+}
+fail() {
+  failed=$((failed + 1))
+  echo "  FAIL  $1"
+}
+expect() {  # what got want
+  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', want '$3'"; fi
+}
+check() {  # what command...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+probe() { wine "$probe_exe" "$@" 2>/dev/null || true; }
+fact() { sed -n "s/^$1=//p" <<<"$2" | head -n1; }
+wait_for() {  # seconds command...: polls until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+label() { fact label "$(probe window)"; }
+label_is() { [ "$(label)" = "$1" ]; }
+label_changes() {  # the clock ticks on: the label differs after a little more than a second
+  local before
+  before=$(label)
+  sleep 1.2
+  [ "$(label)" != "$before" ]
+}
+pixels() { probe pixels | tr '\n' ' '; }
+count_of() { sed -n "s/.*\b$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+shown() { [ "$(fact visible "$(probe window)")" = 1 ]; }
+dialog_open() { [ -n "$(fact title "$(probe dialog)")" ]; }
+dialog_closed() { ! dialog_open; }
+shot() { import -window root "$run/$1.png"; }
+
+start_clock() {
+  rm -f "$run/clock.status"
+  (
+    wine "$exe" >"$run/clock.log" 2>&1
+    echo $? >"$run/clock.status"
+  ) &
+  clock_pid=$!
+  wait_for 20 shown
+}
+
+# The window's centre on the screen, from its rect.
+window_centre() {
+  local rect
+  rect=$(fact rect "$(probe window)")
+  IFS=, read -r wl wt wr wb <<<"$rect"
+  cx=$(((wl + wr) / 2)) cy=$(((wt + wb) / 2))
+}
+
+# The context menu's rows, top to bottom; "-" is a separator. Rows are placed from the menu's rect
+# and Wine's menu metrics: a 3-pixel border and 9-pixel separators; the item height follows.
+rows=(Dorvane - "60 Minutes" "50 Minutes" "45 Minutes" "40 Minutes" "30 Minutes" "20 Minutes"
+  "15 Minutes" "10 Minutes" "5 Minutes" "Custom time" - Help About Exit)
+menu_shown() { [ -n "$(fact rect "$(probe menu)")" ]; }
+open_menu() {
+  window_centre
+  xdotool mousemove "$cx" "$cy" click 3
+  wait_for 5 menu_shown || return 1
+  IFS=, read -r ml mt mr mb <<<"$(fact rect "$(probe menu)")"
+  item_height=$(((mb - mt - 6 - 2 * 9) / 14))
+}
+row_top() {  # row index
+  local y=$((mt + 3)) i
+  for ((i = 0; i < $1; i++)); do
+    if [ "${rows[$i]}" = - ]; then y=$((y + 9)); else y=$((y + item_height)); fi
+  done
+  echo "$y"
+}
+row_index() {
+  local i
+  for i in "${!rows[@]}"; do [ "${rows[$i]}" = "$1" ] && echo "$i" && return; done
+}
+choose() {  # caption: opens the menu and clicks the row
+  open_menu
+  xdotool mousemove $((ml + 40)) $(($(row_top "$(row_index "$1")") + item_height / 2)) sleep 0.1 click 1
+}
+# The row whose mark column has dark pixels, in a screenshot of the open menu.
+marked_row() {
+  shot menu
+  local i dark marked=""
+  for i in "${!rows[@]}"; do
+    [ "${rows[$i]}" = - ] && continue
+    dark=$(convert "$run/menu.png" -crop "12x$((item_height - 2))+$((ml + 5))+$(($(row_top "$i") + 1))" \
+      +repage -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -gt 0 ] && marked="$marked${marked:+,}${rows[$i]}"
+  done
+  echo "$marked"
+}
+close_menu() {
+  xdotool key Escape
+  wait_for 3 bash -c "! wine '$probe_exe' menu >/dev/null 2>&1"
+}
+centred() {  # the dialog's rect lies in the middle of the screen, to a pixel or two
+  local info rect screen l t r b w h
+  info=$(probe dialog)
+  IFS=, read -r l t r b <<<"$(fact rect "$info")"
+  IFS=, read -r w h <<<"$(fact screen "$info")"
+  [ $((l + r - w)) -ge -2 ] && [ $((l + r - w)) -le 2 ] && [ $((t + b - h)) -ge -2 ] &&
+    [ $((t + b - h)) -le 2 ]
+}
+
+expect "core tests under Wine" "$core_tests" 0
+
+echo "-- The program file"
+resources=$(probe resources "$(winepath -w "$exe")")
+expect "one icon MAINICON" "$(fact icon_images "$resources")" 1
+expect "icon 48x48, 32-bit" "$(fact icon "$resources")" 48x48x32
+expect "version 1.3" "$(fact file_version "$resources")" 1.3.0.0
+expect "product name" "$(fact ProductName "$resources")" Dorvane
+expect "manifest" "$(fact manifest "$resources")" 1
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
+  sort | tr '\n' ' ')
+check "imports only system DLLs ($imports)" \
+  bash -c "! grep -qE 'libstdc|libgcc|libwinpthread' <<<'$imports'"
+
+echo "-- Start-up and the floating window"
+start_clock
+window=$(probe window)
+expect "rect in the bottom-right corner" "$(fact rect "$window")" 1220,1000,1280,1024
+expect "borderless popup" "$(fact popup "$window")" 1
+expect "WS_EX_TOPMOST" "$(fact topmost "$window")" 1
+expect "WS_EX_LAYERED" "$(fact layered "$window")" 1
+expect "alpha 150" "$(fact alpha "$window")" 150
+expect "colour key black" "$(fact key "$window")" 000000
+expect "alpha and colour key both in force" "$(fact layered_flags "$window")" 3
+expect "owned by the application window" "$(fact owner_class "$window")" TApplication
+expect "the owner is hidden" "$(fact owner_visible "$window")" 0
+expect "the owner has WS_EX_TOOLWINDOW" "$(fact owner_toolwindow "$window")" 1
+expect "application title from the file name" "$(fact owner_text "$window")" Dorvane
+x_window=$(xdotool search --name '^Form1$' | head -n1)
+check "X: above and skip-taskbar" \
+  bash -c "xprop -id $x_window _NET_WM_STATE | grep -q ABOVE && xprop -id $x_window _NET_WM_STATE | grep -q SKIP_TASKBAR"
+expect "X: opacity 150/255" "$(xprop -id "$x_window" _NET_WM_WINDOW_OPACITY | sed 's/.* = //')" \
+  2526451350
+
+# Labels seen over the first seconds, each once: "Label1" until the first tick, then 0:1, 0:2, …
+seen=""
+for _ in $(seq 12); do
+  text=$(label)
+  [ "${seen##* }" = "$text" ] || seen="$seen $text"
+  [[ "$seen" == *" 0:2"* ]] && break
+  sleep 0.15
+done
+check "ticks from 0:1 upward (seen:$seen)" bash -c "[[ '$seen' =~ ^(\ Label1)?\ 0:1\ 0:2$ ]]"
+colours=$(pixels)
+check "counts up in red on clBtnFace ($colours)" bash -c "[ $(count_of red "$colours") -gt 20 ] &&
+  [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of face "$colours") -gt 900 ]"
+shot start
+
+echo "-- The context menu"
+open_menu
+expect "the menu stays on the screen" "$((mr <= 1280 && mb <= 1024 && ml >= 0 && mt >= 0))" 1
+expect "the mark on 45 Minutes at start" "$(marked_row)" "45 Minutes"
+close_menu
+choose "30 Minutes"
+check "a preset: 29:59 at the next tick" wait_for 3 label_is 29:59
+colours=$(pixels)
+check "in blue ($colours)" bash -c "[ $(count_of blue "$colours") -gt 20 ] && [ $(count_of red "$colours") -eq 0 ]"
+open_menu
+expect "the mark on 30 Minutes" "$(marked_row)" "30 Minutes"
+width_before=$((mr - ml))
+close_menu
+
+echo "-- Double-click"
+sleep 1
+before=$(label)
+window_centre
+xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
+restarted() { [[ "$before" =~ ^29:5[0-7]$ ]] && wait_for 3 label_is 29:59; }
+check "double-click restarts 30 minutes (from $before; 29:59 at the next tick)" restarted
+
+echo "-- Custom time"
+choose "Custom time"
+check "the dialog opens" wait_for 5 dialog_open
+dialog=$(probe dialog)
+shot dialog
+expect "title" "$(fact title "$dialog")" "Please enter the countdown number of minutes."
+expect "prompt" "$(fact control "$dialog")" "Static:Countdown Minutes"
+expect "opens with the selected minutes" "$(sed -n 's/^control=Edit://p' <<<"$dialog")" 30
+expect "all text selected" "$(fact edit_selection "$dialog")" 0,2
+expect "at most 255 characters" "$(fact edit_limit "$dialog")" 255
+expect "the edit has the keyboard" "$(fact edit_focused "$dialog")" 1
+expect "OK is the default button" "$(fact default_button "$dialog")" OK
+check "Cancel button" grep -q '^control=Button:Cancel$' <<<"$dialog"
+check "centred on the screen" centred
+check "the clock ticks under the dialog" label_changes
+check "the edit keeps the keyboard while the clock ticks" \
+  bash -c "wine '$probe_exe' dialog 2>/dev/null | grep -q '^edit_focused=1$'"
+xdotool type --delay 50 25
+xdotool key Return
+check "25 minutes: 24:59 at the next tick" wait_for 4 label_is 24:59
+open_menu
+expect "the mark on the custom row" "$(marked_row)" "Custom time"
+check "its caption grew: Custom time (25)" [ $((mr - ml)) -gt "$width_before" ]
+cp "$run/menu.png" "$run/menu-custom.png"
+close_menu
+
+choose "Custom time"
+wait_for 5 dialog_open
+expect "opens with 25" "$(sed -n 's/^control=Edit://p' <<<"$(probe dialog)")" 25
+xdotool type --delay 50 0
+xdotool key Return
+check "0 minutes: the warning opens" wait_for 5 dialog_open
+warning=$(probe dialog)
+shot warning
+expect "warning title" "$(fact title "$warning")" Dorvane
+check "warning text" grep -q '^control=Static:You should input a >0Countdown minutes!$' <<<"$warning"
+check "one OK button" bash -c "[ \"\$(grep -c '^control=Button:' <<<'$warning')\" = 1 ] &&
+  grep -q '^control=Button:OK$' <<<'$warning'"
+check "centred on the screen" centred
+check "the clock ticks under the message box" label_changes
+xdotool key Return
+check "OK closes it" wait_for 3 dialog_closed
+colours=$(pixels)
+check "counting up in red after it ($(label); $colours)" bash -c "[[ '$(label)' =~ ^0:[0-9]+$ ]] &&
+  [ $(count_of red "$colours") -gt 20 ] && [ $(count_of blue "$colours") -eq 0 ]"
+
+open_menu
+width_before=$((mr - ml))
+close_menu
+choose "Custom time"
+wait_for 5 dialog_open
+before=$(label)
+xdotool type --delay 50 7
+xdotool key Escape
+check "Escape cancels" wait_for 3 dialog_closed
+sleep 1.1
+after=$(label)
+check "cancelled: the count goes on ($before, then $after)" \
+  bash -c "[ ${after#0:} -gt ${before#0:} ] && [[ '$after' =~ ^0: ]]"
+open_menu
+expect "cancelled: the mark stays" "$(marked_row)" "Custom time"
+expect "cancelled: the caption stays" "$((mr - ml))" "$width_before"
+close_menu
+
+echo "-- About"
+choose About
+check "the about box opens" wait_for 5 dialog_open
+about=$(probe dialog)
+shot about
+expect "about title" "$(fact title "$about")" Dorvane
+check "about text" grep -q '^control=Static:About||Dorvane||version 1.3||www.example.com||$' <<<"$about"
+xdotool key Return
+wait_for 3 dialog_closed
+
+echo "-- Dragging"
+window_centre
+xdotool mousemove "$cx" "$cy" mousedown 1
+for _ in 1 2 3 4 5; do
+  xdotool mousemove_relative -- -50 -40
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+expect "dragged 250 left and 200 up" "$(fact rect "$(probe window)")" 970,800,1030,824
+
+echo "-- Exit"
+choose Exit
+check "the process ends" wait_for 5 test -s "$run/clock.status"
+expect "exit status 0" "$(cat "$run/clock.status" 2>/dev/null)" 0
+expect "no window left" "$(fact forms "$(probe count)")" 0
+
+echo "-- At 144 DPI"
+# Read when the desktop starts: the Wine session starts again with the new setting.
+wineserver -k
+wineserver -w
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+start_clock
+expect "90 x 36 in the corner" "$(fact rect "$(probe window)")" 1190,988,1280,1024
+wait_for 3 label_is 0:2
+colours=$(pixels)
+check "a larger font: more red pixels ($colours)" [ "$(count_of red "$colours")" -gt 100 ]
+shot dpi144
+
+echo "$passed passed, $failed failed ($((SECONDS - started)) s)"
+[ "$failed" -eq 0 ]
