@@ -213,7 +213,9 @@ void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& lo
   if ((wantedExStyle & WS_EX_LAYERED) != (exStyle & WS_EX_LAYERED))
     SetWindowLongA(window, GWL_EXSTYLE,
                    (exStyle & ~WS_EX_LAYERED) | (wantedExStyle & WS_EX_LAYERED));
-  if (wantedExStyle & WS_EX_LAYERED) {
+  const bool blendChanged =
+      fresh || look.Alpha != old.Alpha || look.TransparentColor != old.TransparentColor;
+  if ((wantedExStyle & WS_EX_LAYERED) && blendChanged) {
     DWORD flags = 0;
     if (look.Alpha) flags |= LWA_ALPHA;
     if (look.TransparentColor) flags |= LWA_COLORKEY;
@@ -231,8 +233,11 @@ void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& lo
   else
     flags |= SWP_NOZORDER;
   if (look.Borderless != old.Borderless) flags |= SWP_FRAMECHANGED;
-  SetWindowPos(window, after, frame.left, frame.top, frame.right - frame.left,
-               frame.bottom - frame.top, flags);
+  const bool moved = look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
+                     look.Height != old.Height;
+  if (fresh || moved || !(flags & SWP_NOZORDER) || (flags & SWP_FRAMECHANGED))
+    SetWindowPos(window, after, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, flags);
   if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
 }
 
