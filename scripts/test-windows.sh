@@ -212,6 +212,7 @@ echo "-- The context menu"
 open_menu
 expect "the menu stays on the screen" "$((mr <= 1280 && mb <= 1024 && ml >= 0 && mt >= 0))" 1
 expect "the mark on 45 Minutes at start" "$(marked_row)" "45 Minutes"
+check "the clock ticks while the menu is open" label_changes
 close_menu
 choose "30 Minutes"
 check "a preset: 29:59 at the next tick" wait_for 3 label_is 29:59
@@ -259,6 +260,15 @@ close_menu
 choose "Custom time"
 wait_for 5 dialog_open
 expect "opens with 25" "$(sed -n 's/^control=Edit://p' <<<"$(probe dialog)")" 25
+xdotool type --delay 50 1
+xdotool key Return
+check "1 minute: 0:59 at the next tick" wait_for 4 label_is 0:59
+colours=$(pixels)
+check "in green ($colours)" bash -c "[ $(count_of green "$colours") -gt 20 ] &&
+  [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of red "$colours") -eq 0 ]"
+
+choose "Custom time"
+wait_for 5 dialog_open
 xdotool type --delay 50 0
 xdotool key Return
 check "0 minutes: the warning opens" wait_for 5 dialog_open
