@@ -342,6 +342,9 @@ wait_for 3 label_is 0:2
 colours=$(pixels)
 check "a larger font: more red pixels ($colours)" [ "$(count_of red "$colours")" -gt 100 ]
 shot dpi144
+wine taskkill /im Dorvane.exe >/dev/null 2>&1
+check "a close request from the system ends the process" wait_for 5 test -s "$run/clock.status"
+expect "with exit status 0" "$(cat "$run/clock.status" 2>/dev/null)" 0
 
 echo "$passed passed, $failed failed ($((SECONDS - started)) s)"
 [ "$failed" -eq 0 ]

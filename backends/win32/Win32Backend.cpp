@@ -180,6 +180,7 @@ HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look
                       frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                       ApplicationWindow(), nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the window " + look.Caption);
+  if (!forms_.contains(mainForm_)) mainForm_ = window;
   Form& form = forms_[window] = Form{&events, {}, nullptr};
   ApplyFormLook(window, form, look);
   return window;
@@ -327,9 +328,9 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
       Guarded([] { ui::DispatchDueTimers(); });
       return 0;
     case WM_CLOSE:
-      // The system asks the program to end: the first form is the main one.
-      if (!backend.forms_.empty())
-        Guarded([&] { backend.forms_.begin()->second.events->NativeCloseRequest(); });
+      // The system asks the program to end: the first form made is the main one.
+      if (backend.forms_.contains(backend.mainForm_))
+        Guarded([&] { backend.forms_.at(backend.mainForm_).events->NativeCloseRequest(); });
       return 0;
     default:
       break;

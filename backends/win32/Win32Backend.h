@@ -80,6 +80,7 @@ class Win32Backend final : public ui::Backend {
   HWND application_ = nullptr;
   std::map<HWND, Form> forms_;
   std::map<HWND, Label> labels_;
+  HWND mainForm_ = nullptr;       // the first form made
   HWND lastMouseForm_ = nullptr;  // owns the popup menu
   bool releasingCapture_ = false;
   bool quit_ = false;

@@ -173,7 +173,6 @@ int Dialog() {
   std::printf("screen=%d,%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   const HWND owner = GetWindow(dialog, GW_OWNER);
   std::printf("owner_class=%s\n", owner ? ClassOf(owner).c_str() : "none");
-  if (owner) std::printf("last_active_popup=%s\n", ClassOf(GetLastActivePopup(owner)).c_str());
   const HWND form = TheForm();
   std::printf("form_enabled=%d\n", form && IsWindowEnabled(form) ? 1 : 0);
   std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
