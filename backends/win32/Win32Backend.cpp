@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 
 #include "Forms.h"
 #include "InputDialog.h"
@@ -92,7 +92,9 @@ void CentreOnScreen(HWND window) {
 
 LRESULT CALLBACK CentreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = centringHook;
-  if (code == HCBT_ACTIVATE) {
+  char name[16] = {};
+  if (code == HCBT_ACTIVATE && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+      std::strcmp(name, "#32770") == 0) {  // the message box's dialog class
     CentreOnScreen(reinterpret_cast<HWND>(wParam));
     UnhookWindowsHookEx(hook);
     centringHook = nullptr;
