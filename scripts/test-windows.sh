@@ -42,6 +42,12 @@ mkdir -p "$WINEPREFIX"
 wineserver -p  # stays up between the programs of this run; `wineserver -k` ends it
 wineboot --init >"$run/wineboot.log" 2>&1  # with DISPLAY set, or the prefix can't make windows
 
+# The "default browser" records the addresses it is asked to open.
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$run/opened.txt" >"$run/browser.sh"
+chmod +x "$run/browser.sh"
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$run/browser.sh" /f \
+  >/dev/null 2>&1
+
 echo "== Core tests under Wine"
 core_tests=0
 ctest --preset windows || core_tests=$?
@@ -314,7 +320,17 @@ check "about text" grep -q '^control=Static:About||Dorvane||version 1.3||www.exa
 xdotool key Return
 wait_for 3 dialog_closed
 
+echo "-- Help"
+choose Help
+check "the help page opens in the browser" wait_for 5 test -s "$run/opened.txt"
+expect "its address" "$(cat "$run/opened.txt" 2>/dev/null)" http://www.example.com/Dorvane/
+
 echo "-- Dragging"
+window_centre
+xdotool mousemove "$cx" "$cy" mousedown 3 mousemove_relative -- -60 -60 mouseup 3
+wait_for 5 menu_shown
+close_menu
+expect "the right button does not drag" "$(fact rect "$(probe window)")" 1220,1000,1280,1024
 window_centre
 xdotool mousemove "$cx" "$cy" mousedown 1
 for _ in 1 2 3 4 5; do
