@@ -40,6 +40,7 @@ Desktop::Desktop() {
   // load the fonts now, so the first second shows the window's first text.
   OpenDisplayOrExit();
   fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  Fl::add_system_handler(FilterEvent, this);
 }
 
 Desktop::~Desktop() {
@@ -208,6 +209,16 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
   when.it_value.tv_nsec = static_cast<long>(deadline % 1000) * 1'000'000;
   if (timerfd_settime(timer_, TFD_TIMER_ABSTIME, &when, nullptr) != 0)
     throw Exception("Not enough timers available");
+}
+
+int Desktop::FilterEvent(void* event, void* self) {
+  // A window manager confirms each raise with a synthetic ConfigureNotify; FLTK would answer it
+  // with two round trips to the server, every second.
+  const auto& xevent = *static_cast<const XEvent*>(event);
+  if (xevent.type != ConfigureNotify) return 0;
+  for (FormWindow* form : static_cast<Desktop*>(self)->forms_)
+    if (form->IsConfirmationOfPlace(xevent.xconfigure)) return 1;
+  return 0;
 }
 
 void Desktop::OnWakeUp(int fd, void*) {

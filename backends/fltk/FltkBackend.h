@@ -45,6 +45,7 @@ class Desktop final : public ui::Backend {
   FormWindow* FormOf(HWND handle) const;
   FormWindow* FormOfLabel(HWND label) const;
   static void OnWakeUp(int fd, void* self);
+  static int FilterEvent(void* event, void* self);
 
   HWND application_ = nullptr;
   std::uint32_t applicationExStyle_ = 0;

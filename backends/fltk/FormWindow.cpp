@@ -109,6 +109,11 @@ void FormWindow::Detach() {
   Fl::delete_widget(this);
 }
 
+bool FormWindow::IsConfirmationOfPlace(const XConfigureEvent& event) {
+  return event.send_event && shown() && event.window == fl_xid(this) && event.x == look_.Left &&
+         event.y == look_.Top && event.width == look_.Width && event.height == look_.Height;
+}
+
 void FormWindow::draw() {
   fl_color(color());
   fl_rectf(0, 0, w(), h());

@@ -2,6 +2,7 @@
 // A form's window and the labels painted in it.
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Widget.H>
+#include <X11/Xlib.h>
 
 #include "Backend.h"
 #include "WindowManager.h"
@@ -28,6 +29,8 @@ class FormWindow : public Fl_Double_Window {
   void SetOwnedByToolWindow(bool tool);
   // The form no longer hears from its window; the window goes away once FLTK is done with it.
   void Detach();
+  // The window manager's answer to a raise: the window is where it was put, nothing to do.
+  bool IsConfirmationOfPlace(const XConfigureEvent& event);
 
   int handle(int event) override;
   void draw() override;

@@ -22,6 +22,10 @@ void OpenDisplayOrExit() {
     std::exit(1);
   }
   fl_open_display(display);
+  // FLTK watches the root window's properties for work-area changes that this program never
+  // asks about; the window manager rewrites its stacking list there at every raise, which would
+  // wake the program for nothing each second.
+  XSelectInput(fl_display, RootWindow(fl_display, fl_screen), NoEventMask);
 }
 
 namespace {
