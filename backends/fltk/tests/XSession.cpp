@@ -170,7 +170,21 @@ XSession::XSession() {
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
 
-  windowManager_ = Start({"openbox", "--sm-disable"});
+  // openbox without its mouse bindings: its click-to-focus grab, slowed down on a busy machine,
+  // now and then swallows the second press of a fast double-click before the program sees it.
+  char folder[] = "/tmp/dorvane-openbox-XXXXXX";
+  if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
+  configFolder_ = folder;
+  const std::string config = configFolder_ + "/rc.xml";
+  if (FILE* file = std::fopen(config.c_str(), "w")) {
+    std::fputs(
+        "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+        "  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>\n"
+        "  <mouse></mouse>\n  <keyboard></keyboard>\n</openbox_config>\n",
+        file);
+    std::fclose(file);
+  }
+  windowManager_ = Start({"openbox", "--sm-disable", "--config-file", config});
   const bool managed = WaitFor([this] {
     return !Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
   });
@@ -181,6 +195,10 @@ XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
   windowManager_.Stop();
   server_.Stop();
+  if (!configFolder_.empty()) {
+    std::remove((configFolder_ + "/rc.xml").c_str());
+    rmdir(configFolder_.c_str());
+  }
 }
 
 int XSession::ScreenWidth() const {

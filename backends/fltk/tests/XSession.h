@@ -105,6 +105,7 @@ class XSession {
   Process windowManager_;
   Display* display_ = nullptr;
   int number_ = -1;
+  std::string configFolder_;
 };
 
 }  // namespace e2e
