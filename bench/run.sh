@@ -15,7 +15,7 @@ BUILD_DIR=${BUILD_DIR:-build/release}
 scripts/install-deps.sh build linux desktop-test bench
 cmake --preset release -B "$BUILD_DIR" >/dev/null
 cmake --build "$BUILD_DIR" --target Dorvane -j2 >/dev/null
-program=$root/$BUILD_DIR/backends/fltk/Dorvane
+program=$root/$BUILD_DIR/Dorvane
 mkdir -p "$BUILD_DIR/bench"
 xwatch=$root/$BUILD_DIR/bench/xwatch
 g++ -std=c++20 -O2 -Wall -Wextra -Werror -o "$xwatch" bench/xwatch.cpp -lX11 -lXdamage -lXRes
@@ -134,6 +134,7 @@ for _ in 1 2; do sh -c 'while :; do :; done' & busyPids+=($!); started+=($!); do
 "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/busy"
 for pid in "${busyPids[@]}"; do kill "$pid"; done
 
+cp "$work/idle" "$work/busy" "$BUILD_DIR/bench/"  # the raw tick times, for a closer look
 for i in "${!names[@]}"; do
   idle[$i]=$(grep "^pid ${pids[$i]} " "$work/idle" | analyse)
   busy[$i]=$(grep "^pid ${pids[$i]} " "$work/busy" | analyse)

@@ -149,12 +149,15 @@ int Ticks(Display* display, double seconds, int count, char** pids) {
     if (windows.empty()) std::fprintf(stderr, "xwatch: no windows for pid %s\n", pids[i]);
   }
   XSync(display, False);
-  const double end = NowMs() + seconds * 1000;
+  // A new damage object reports the window's whole content once: not a tick.
+  const double settled = NowMs() + 200;
+  const double end = settled + seconds * 1000;
   XEvent event;
   while (NextEvent(display, event, end)) {
     if (event.type != damageEvent + XDamageNotify) continue;
     const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
     XDamageSubtract(display, damage.damage, None, None);
+    if (NowMs() < settled) continue;
     const auto found = owner.find(damage.damage);
     if (found == owner.end()) continue;
     // When the drawing reached the server, as near as the watcher can tell: the event's own
