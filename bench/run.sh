@@ -111,7 +111,8 @@ analyse() {
     m = n - 1
     for (i = 2; i <= m; i++) for (j = i; j > 1 && gap[j - 1] > gap[j]; j--) { x = gap[j]; gap[j] = gap[j - 1]; gap[j - 1] = x }
     median = gap[int((m + 1) / 2)]
-    if (median < 900 || median > 1100) { printf "n/a (updates every %d ms)", median; exit }
+    if (median < 900) { print "n/a (redraws many times a second)"; exit }
+    if (median > 1100) { printf "n/a (redraws every %d ms)", median; exit }
     printf "%d ticks, max %.1f, drift %+.1f", n, maxe, last
   }'
 }
@@ -162,8 +163,10 @@ echo "$table"
   echo "  listens before the program starts sees it (kteatime: its tray icon)."
   echo "- Memory: \`Pss\` and \`Private_Dirty\` of \`/proc/PID/smaps_rollup\`, 5 s after the start."
   echo "- CPU and wake-ups: CPU time and voluntary context switches of all the program's threads"
-  echo "  over 60 s while it counts (gtimer has no task timing: it idles)."
-  echo "- Ticks: the X server's time of each redraw (DAMAGE), over ${TICK_SECONDS} s. The first"
+  echo "  over 60 s while it counts (gtimer has no task timing: it idles). Dorvane wakes once a"
+  echo "  second for its tick, and once more for the window manager's answer to the raise it asks"
+  echo "  for at every tick (a synthetic ConfigureNotify); without a window manager, once a second."
+  echo "- Ticks: when the watcher hears of each redraw (DAMAGE), over ${TICK_SECONDS} s. The first"
   echo "  tick sets the phase; the error is each tick's distance from first + N s, \"max\" the"
   echo "  largest and \"drift\" the last one. Both cores busy: two endless shell loops."
   echo "  Programs that redraw more or less often than once a second have no tick error."
