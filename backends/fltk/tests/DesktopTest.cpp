@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,6 +168,57 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   ASSERT_GE(motif.size(), 3u);
   EXPECT_TRUE(motif[0] & 2);
   EXPECT_EQ(motif[2], 0u);
+}
+
+// Stacking position among the root window's children (higher is nearer the top) of the window's
+// top-level ancestor, its frame under openbox.
+int StackPosition(Display* display, ::Window window) {
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  for (;;) {
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return -1;
+    if (children) XFree(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return -1;
+  int position = -1;
+  for (unsigned int i = 0; i < count; ++i)
+    if (children[i] == window) position = static_cast<int>(i);
+  if (children) XFree(children);
+  return position;
+}
+
+TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
+  const ::Window clock = StartClock();
+  Display* display = session->Dpy();
+  // Another always-on-top window over the corner, shown after the clock, so first above it.
+  const int width = 300, height = 200;
+  const ::Window cover =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), session->ScreenWidth() - width,
+                          session->ScreenHeight() - height, width, height, 0, 0,
+                          WhitePixel(display, DefaultScreen(display)));
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = session->ScreenWidth() - width;
+  hints.y = session->ScreenHeight() - height;
+  hints.width = width;
+  hints.height = height;
+  XSetWMNormalHints(display, cover, &hints);
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+  XChangeProperty(display, cover, state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&above), 1);
+  XStoreName(display, cover, "cover");
+  XMapWindow(display, cover);
+  XSync(display, False);
+  ASSERT_TRUE(WaitFor([&] { return session->Viewable(cover); }));
+  const bool clockOnTop =
+      WaitFor([&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s);
+  EXPECT_TRUE(clockOnTop) << "the clock stays under a window that covers it";
+  EXPECT_TRUE(WaitUntilShows(clock, kFace));
+  XDestroyWindow(display, cover);
+  XSync(display, False);
 }
 
 TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
