@@ -66,39 +66,10 @@ void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha) {
                   reinterpret_cast<const unsigned char*>(&value), 1);
 }
 
-namespace {
-// The window's top-level ancestor: its frame under a reparenting window manager, else itself.
-std::optional<::Window> TopLevelOf(::Window window, ::Window& root) {
-  for (;;) {
-    ::Window parent = 0;
-    ::Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(fl_display, window, &root, &parent, &children, &count)) return std::nullopt;
-    if (children) XFree(children);
-    if (parent == root || parent == 0) return window;
-    window = parent;
-  }
-}
-
-// Whether nothing on the screen, mapped or not, is stacked above the window.
-bool OnTop(::Window window) {
-  ::Window root = 0;
-  const auto topLevel = TopLevelOf(window, root);
-  if (!topLevel) return false;
-  ::Window parent = 0;
-  ::Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(fl_display, root, &root, &parent, &children, &count)) return false;
-  const bool top = count > 0 && children[count - 1] == *topLevel;
-  if (children) XFree(children);
-  return top;
-}
-}  // namespace
-
 void Raise(::Window window) {
-  // A raise that changes nothing still makes the window manager answer, which would wake the
-  // program a second time every second; asking the server first costs no wake-up.
-  if (!OnTop(window)) XRaiseWindow(fl_display, window);
+  // Raised every second even when already on top: asking the server first would cost a round
+  // trip, which blocks as long as the window manager's answer to the raise wakes the program.
+  XRaiseWindow(fl_display, window);
 }
 
 }  // namespace fltk_backend
