@@ -106,11 +106,11 @@ int Startup(Display* display, int runs, char** argv) {
 
 // The base of the X resource ids of the client that this process opened.
 std::vector<XID> ClientBases(Display* display, pid_t pid) {
-  XResClientIdSpec spec{None, XRES_CLIENT_ID_PID_MASK};
+  XResClientIdSpec wanted{None, XRES_CLIENT_ID_PID_MASK};
   long count = 0;
   XResClientIdValue* values = nullptr;
   std::vector<XID> bases;
-  if (XResQueryClientIds(display, 1, &spec, &count, &values) != Success) return bases;
+  if (XResQueryClientIds(display, 1, &wanted, &count, &values) != Success) return bases;
   for (long i = 0; i < count; ++i)
     if (XResGetClientPid(&values[i]) == pid) bases.push_back(values[i].spec.client);
   XResClientIdsDestroy(count, values);
