@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build fuzz linux desktop-test windows wine
 
+echo "== Format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 echo "== Linux build and tests"
 cmake --preset dev
 cmake --build --preset dev
