@@ -147,8 +147,9 @@ void FormWindow::ReportMouse(int event) {
   if (!events_) return;
   // The window moves under the pointer while it is dragged, and FLTK's window-relative position
   // may still be that of the old place: measure from where the window was last put instead.
-  const int x = Fl::event_x_root() - look_.Left;
-  const int y = Fl::event_y_root() - look_.Top;
+  const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
+  int x = rootX - look_.Left;
+  int y = rootY - look_.Top;
   int state = Fl::event_state();
   TMouseButton button = mbLeft;
   int buttonFlag = FL_BUTTON1;
@@ -179,6 +180,13 @@ void FormWindow::ReportMouse(int event) {
       break;
     }
     case FL_RELEASE:
+      // FLTK holds back a move that arrives together with the release and delivers it after;
+      // the move comes first, as it happened, so a drag ends where the pointer let go.
+      if (lastPointer_ != std::pair(rootX, rootY)) {
+        events_->NativeMouseMove(ShiftOf(state), x, y);
+        x = rootX - look_.Left;
+        y = rootY - look_.Top;
+      }
       state &= ~buttonFlag;
       events_->NativeMouseUp(button, ShiftOf(state), x, y);
       break;
@@ -186,6 +194,7 @@ void FormWindow::ReportMouse(int event) {
       events_->NativeMouseMove(ShiftOf(state), x, y);
       break;
   }
+  lastPointer_ = {rootX, rootY};
 }
 
 }  // namespace fltk_backend

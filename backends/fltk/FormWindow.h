@@ -4,6 +4,8 @@
 #include <FL/Fl_Widget.H>
 #include <X11/Xlib.h>
 
+#include <utility>
+
 #include "Backend.h"
 #include "WindowManager.h"
 
@@ -41,6 +43,7 @@ class FormWindow : public Fl_Double_Window {
 
   ui::NativeEvents* events_;
   ui::FormLook look_;
+  std::pair<int, int> lastPointer_{-1, -1};  // root position of the last event reported
   bool ownedByToolWindow_ = false;
 };
 
