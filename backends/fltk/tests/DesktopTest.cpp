@@ -155,11 +155,22 @@ class DesktopTest : public testing::Test {
 
 TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   const ::Window clock = StartClock();
-  EXPECT_EQ(session->Geometry(clock),
-            (Rect{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24}));
+  const Rect corner{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24};
+  // The window manager places the window and answers the state requests as it maps it; give it
+  // the time a busy machine needs.
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == corner; }, 10s));
+  EXPECT_EQ(session->Geometry(clock), corner);
+  const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                           "_NET_WM_STATE_SKIP_PAGER"};
+  const auto hasAll = [&] {
+    const auto state = session->AtomList(clock, "_NET_WM_STATE");
+    return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& atom) {
+      return std::find(state.begin(), state.end(), atom) != state.end();
+    });
+  };
+  EXPECT_TRUE(WaitFor(hasAll, 10s));
   const auto state = session->AtomList(clock, "_NET_WM_STATE");
-  for (const char* expected :
-       {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+  for (const std::string& expected : wanted)
     EXPECT_NE(std::find(state.begin(), state.end(), expected), state.end()) << expected;
   EXPECT_EQ(session->Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
             std::vector<unsigned long>{150UL * 0x01010101UL});
