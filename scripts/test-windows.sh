@@ -362,5 +362,6 @@ wine taskkill /im Dorvane.exe >/dev/null 2>&1
 check "a close request from the system ends the process" wait_for 5 test -s "$run/clock.status"
 expect "with exit status 0" "$(cat "$run/clock.status" 2>/dev/null)" 0
 
-echo "$passed passed, $failed failed ($((SECONDS - started)) s)"
+echo "Wine checks took $((SECONDS - started)) s"
+echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
