@@ -67,3 +67,38 @@ TEST_F(MouseTest, DoubleClickOnAFreshClockStartsFortyFiveMinutes) {
   EXPECT_TRUE(Form1->N451->Checked());
 }
 }  // namespace
+
+namespace {
+class MovedBySystem : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    updatesBefore = desktop.At(form).updates;
+    desktop.MoveBySystem(form, 700, 300);  // e.g. an Alt+drag by the window manager
+  }
+  int updatesBefore = 0;
+};
+
+TEST_F(MovedBySystem, TheFormFollowsWithoutBeingMovedAgain) {
+  EXPECT_EQ(Form1->Left(), 700);
+  EXPECT_EQ(Form1->Top(), 300);
+  EXPECT_EQ(desktop.At(form).updates, updatesBefore);
+  EXPECT_EQ(Window().Left, 700);
+}
+
+TEST_F(MovedBySystem, TheMenuOpensAtThePointerThere) {
+  desktop.Click(mbRight, 720, 310);
+  ASSERT_EQ(desktop.menus.size(), 1u);
+  EXPECT_EQ(desktop.menus[0].x, 720);
+  EXPECT_EQ(desktop.menus[0].y, 310);
+}
+
+TEST_F(MovedBySystem, ADragMovesByExactlyThePointersDistance) {
+  desktop.Press(mbLeft, 720, 310);
+  desktop.Move(725, 312);
+  desktop.Move(800, 350);
+  desktop.Release(mbLeft, 800, 350);
+  EXPECT_EQ(Window().Left, 780);
+  EXPECT_EQ(Window().Top, 340);
+}
+}  // namespace

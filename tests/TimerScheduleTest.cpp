@@ -88,4 +88,54 @@ TEST_F(TimerSchedule, TicksKeepComingWhileAMessageBoxIsOpen) {
   Choose("About");
   EXPECT_EQ(seen, (std::vector<std::string>{"0:1", "0:2", "0:3"}));
 }
+TEST_F(TimerSchedule, ATimerFreedByItsOwnHandlerIsLeftAlone) {
+  // Run under the address sanitizer, a write to the freed timer would end the test.
+  auto* once = new TTimer(Form1);
+  int calls = 0;
+  once->OnTimer = [&calls, once](TObject*) {
+    ++calls;
+    delete once;
+  };
+  Seconds(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Clock.RemainingSeconds, -3);
+}
+
+}  // namespace
+
+namespace {
+using CatchUp = WindowTest;
+
+TEST_F(CatchUp, EightHoursOfSleepCountEveryTickButShowAndRaiseOnce) {
+  Choose("60 Minutes");
+  Seconds(1);
+  const int labelUpdates = desktop.At(label).updates;
+  const int raises = desktop.At(form).raises;
+  desktop.Stall(8 * 3600 * 1000);
+  desktop.Advance(0);
+  EXPECT_EQ(Clock.RemainingSeconds, 3600 - 1 - 8 * 3600);
+  EXPECT_EQ(Shown().Caption, "420:1");
+  EXPECT_EQ(Shown().FontColor, clRed);
+  EXPECT_EQ(desktop.At(label).updates - labelUpdates, 1);
+  EXPECT_EQ(desktop.At(form).raises - raises, 1);
+  // An ordinary second is shown and raised once as well.
+  Seconds(1);
+  EXPECT_EQ(Shown().Caption, "420:2");
+  EXPECT_EQ(desktop.At(label).updates - labelUpdates, 2);
+  EXPECT_EQ(desktop.At(form).raises - raises, 2);
+}
+
+TEST_F(CatchUp, WhatWasCollectedIsShownBeforeABoxOpensFromATick) {
+  // A failing tick after others in the same catch-up: its error box must not hide them.
+  std::string shownUnderTheBox;
+  auto* faulty = new TTimer(Form1);
+  faulty->Interval = 3000;
+  faulty->OnTimer = [](TObject*) { throw Exception("Tick failed"); };
+  desktop.whileMessageShown = [&](const headless::MessageShown&) {
+    shownUnderTheBox = Shown().Caption;
+  };
+  desktop.Stall(3000);
+  desktop.Advance(0);
+  EXPECT_EQ(shownUnderTheBox, "0:3");
+}
 }  // namespace

@@ -6,11 +6,12 @@
 // backend only shows what it is given and reports what happened:
 //
 //   show this   CreateForm/UpdateForm/ShowForm/DestroyForm, CreateLabel/UpdateLabel,
-//               TrackPopupMenu, InputQuery, ShowMessageBox, and for the window-manager requests of
-//               a non-Windows build SetExStyle, RaiseTopmost, OpenDocument.
-//   report that the mouse events of a form's client area, and a close request from the system, to
-//               the NativeEvents of that form; "the wake-up time has come" by calling
-//               ui::DispatchDueTimers().
+//               TrackPopupMenu, InputQuery, ShowMessageBox (a non-Windows build also answers the
+//               requests of DesktopRequests.h).
+//   report that the mouse events of a form's client area, a move made by the system and a close
+//               request from the system, to the NativeEvents of that form; "the wake-up time has
+//               come" by calling ui::DispatchDueTimers(). Both may be called from any callback:
+//               they never throw, whatever a handler does.
 //   time        Now() on a clock that keeps counting through sleep and never jumps with the wall
 //               clock, and WakeAt() to be woken at the earliest pending deadline.
 //
@@ -61,17 +62,32 @@ struct MenuRow {
 enum class MessageKind { Information, Error };
 
 // Implemented by the components; a backend calls it for the form whose window it reports on.
-// Coordinates are the form's client coordinates. While a button is held the backend keeps
-// reporting moves and the release even outside the window (the pointer is captured).
+// Coordinates are the form's client coordinates, taken from the event's own window. While a button
+// is held the backend keeps reporting moves and the release even outside the window (the pointer is
+// captured).
+//
+// Every event passes through here on its way in: an exception that a handler lets out is shown by
+// the application and the loop goes on, so no backend needs a guard of its own.
 class NativeEvents {
  public:
-  virtual void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) = 0;
-  virtual void NativeMouseMove(TShiftState shift, int x, int y) = 0;
-  virtual void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) = 0;
-  virtual void NativeCloseRequest() = 0;
+  void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) noexcept;
+  void NativeMouseMove(TShiftState shift, int x, int y) noexcept;
+  void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) noexcept;
+  // The system (the window manager, another program, the user through it) moved the window; its
+  // client area's top-left is now here, in screen coordinates. Not for moves the components asked
+  // for.
+  void NativeMoved(int left, int top) noexcept;
+  void NativeCloseRequest() noexcept;
 
  protected:
   ~NativeEvents() = default;
+
+ private:
+  virtual void MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y) = 0;
+  virtual void MouseMoveEvent(TShiftState shift, int x, int y) = 0;
+  virtual void MouseUpEvent(TMouseButton button, TShiftState shift, int x, int y) = 0;
+  virtual void MovedEvent(int left, int top) = 0;
+  virtual void CloseRequestEvent() = 0;
 };
 
 class Backend {
@@ -107,11 +123,6 @@ class Backend {
   virtual void ShowMessageBox(const std::string& title, const std::string& text,
                               MessageKind kind) = 0;
 
-  // Window-manager requests that a Windows build makes through the system's own functions.
-  virtual void SetExStyle(HWND window, std::uint32_t exStyle) = 0;  // WS_EX_TOOLWINDOW matters
-  virtual void RaiseTopmost(HWND window) = 0;  // on top of all windows, without taking focus
-  virtual void OpenDocument(const std::string& address) = 0;  // default browser, no shell
-
   virtual TimePoint Now() = 0;
   // Wake the loop (or any modal loop) at this time and call ui::DispatchDueTimers(). A later call
   // replaces the earlier request. May throw Exception when the system refuses a timer.
@@ -121,6 +132,10 @@ class Backend {
 Backend& CurrentBackend();
 
 // Runs every timer whose deadline has passed; a backend calls it when woken.
-void DispatchDueTimers();
+void DispatchDueTimers() noexcept;
+
+// Hands the exception being handled to the application object, which shows it; for the places
+// where an event enters the components.
+void ReportException() noexcept;
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "UpdateBatch.h"
 
 TFont::TFont(std::function<void()> changed)
     : Name("MS Sans Serif", changed), Height(-11, changed), Color(clWindowText, changed) {}
@@ -81,6 +82,12 @@ void TLabel::CreateNative(HWND form) {
   handle_ = ui::CurrentBackend().CreateLabel(form, Look());
 }
 
+TLabel::~TLabel() {
+  ui::CancelUpdate(this);
+}
+
 void TLabel::Invalidate() {
-  if (handle_) ui::CurrentBackend().UpdateLabel(handle_, Look());
+  if (!handle_) return;
+  // Within a batch the look is read when the batch ends, so the label shows its last state once.
+  ui::DeferUpdate(this, [this] { ui::CurrentBackend().UpdateLabel(handle_, Look()); });
 }

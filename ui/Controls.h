@@ -55,6 +55,7 @@ class TControl : public TComponent {
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* Owner);
+  ~TLabel() override;
 
   Property<std::string> Caption;
   TFont* const Font;

@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Forms.h"
+#include "UpdateBatch.h"
 
 namespace {
 constexpr std::size_t kMaxInputLength = 255;
@@ -9,12 +10,14 @@ constexpr std::size_t kMaxInputLength = 255;
 
 bool InputQuery(const std::string& ACaption, const std::string& APrompt, std::string& Value) {
   std::string edited = Value.substr(0, kMaxInputLength);
+  const ui::ModalPause pause;
   if (!ui::CurrentBackend().InputQuery(ACaption, APrompt, edited)) return false;
   Value = edited.substr(0, kMaxInputLength);
   return true;
 }
 
 void ShowMessage(const std::string& Msg) {
+  const ui::ModalPause pause;
   ui::CurrentBackend().ShowMessageBox(Application ? Application->Title() : std::string(), Msg,
                                       ui::MessageKind::Information);
 }

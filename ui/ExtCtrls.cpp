@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Forms.h"
+#include "UpdateBatch.h"
 
 namespace {
 std::vector<TTimer*>& Timers() {
@@ -30,6 +31,7 @@ TTimer::TTimer(TComponent* Owner)
 }
 
 TTimer::~TTimer() {
+  *alive_ = false;
   std::erase(Timers(), this);
 }
 
@@ -56,26 +58,39 @@ bool TTimer::FireIfDue(ui::TimePoint now) {
   if (!Due(now)) return false;
   ++fired_;
   firing_ = true;
+  // The handler may free this timer, and with it the handler itself: run a copy, and touch the
+  // timer afterwards only if it is still there.
+  const std::shared_ptr<bool> alive = alive_;
+  const TNotifyEvent handler = OnTimer();
   try {
-    OnTimer()(this);
+    handler(this);
   } catch (...) {
-    firing_ = false;
     // The timer keeps running; the application shows what went wrong.
-    if (Application) Application->HandleException(this);
-    return true;
+    ui::ReportException();
   }
-  firing_ = false;
+  if (*alive) firing_ = false;
   return true;
 }
 
-void ui::DispatchDueTimers() {
-  const ui::TimePoint now = ui::CurrentBackend().Now();
-  // Earliest deadline first; the list is read afresh each time, since a handler may free a timer.
-  for (;;) {
-    TTimer* due = nullptr;
-    for (TTimer* timer : Timers())
-      if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
-    if (!due || !due->FireIfDue(now)) break;
+void ui::DispatchDueTimers() noexcept {
+  try {
+    const ui::TimePoint now = ui::CurrentBackend().Now();
+    // Every missed tick runs its handler, but the window system hears of the outcome once.
+    const ui::UpdateBatch batch;
+    // Earliest deadline first; the list is read afresh each time, since a handler may free a
+    // timer.
+    for (;;) {
+      TTimer* due = nullptr;
+      for (TTimer* timer : Timers())
+        if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
+      if (!due || !due->FireIfDue(now)) break;
+    }
+  } catch (...) {
+    ui::ReportException();
   }
-  ScheduleWakeUp();
+  try {
+    ScheduleWakeUp();
+  } catch (...) {
+    ui::ReportException();
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The timer: a periodic event on the GUI thread, on deadlines counted from the moment it is armed.
 #include <cstdint>
+#include <memory>
 
 #include "Backend.h"
 #include "Classes.h"
@@ -29,6 +30,8 @@ class TTimer : public TComponent {
  private:
   void Rearm();
 
+  // Cleared when the timer goes away, so a handler that frees its own timer is noticed.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool armed_ = false;
   bool firing_ = false;  // a handler's own modal loop does not fire the same timer again
   ui::TimePoint armedAt_ = 0;

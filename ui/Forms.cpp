@@ -4,6 +4,8 @@
 #include <cctype>
 #include <exception>
 
+#include "UpdateBatch.h"
+
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
@@ -30,6 +32,7 @@ TForm::TForm(TComponent* Owner)
       font_({}) {}
 
 TForm::~TForm() {
+  ui::CancelUpdate(&Handle);
   for (TControl* control : controls_) control->Parent.Store(nullptr);
   if (handle_) ui::CurrentBackend().DestroyForm(handle_);
 }
@@ -73,6 +76,7 @@ void TForm::Close() {
     Application->Terminate();
     return;
   }
+  ui::CancelUpdate(&Handle);
   if (handle_) ui::CurrentBackend().DestroyForm(handle_);
   handle_ = nullptr;
   visible_ = false;
@@ -94,7 +98,7 @@ TControl* TForm::ControlAt(int x, int y) const {
   return nullptr;
 }
 
-void TForm::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TForm::MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y) {
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   if (!control) return;
   captured_ = control;
@@ -104,18 +108,24 @@ void TForm::NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y
   control->MouseDown(button, shift, cx, cy);
 }
 
-void TForm::NativeMouseMove(TShiftState shift, int x, int y) {
+void TForm::MouseMoveEvent(TShiftState shift, int x, int y) {
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   if (control) control->MouseMove(shift, x - control->BoundsLeft(), y - control->BoundsTop());
 }
 
-void TForm::NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TForm::MouseUpEvent(TMouseButton button, TShiftState shift, int x, int y) {
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   captured_ = nullptr;
   if (control) control->MouseUp(button, shift, x - control->BoundsLeft(), y - control->BoundsTop());
 }
 
-void TForm::NativeCloseRequest() {
+void TForm::MovedEvent(int left, int top) {
+  // The window is already there: the properties follow it without moving it again.
+  Left.Store(left);
+  Top.Store(top);
+}
+
+void TForm::CloseRequestEvent() {
   Close();
 }
 
@@ -151,6 +161,7 @@ void TApplication::Terminate() {
 void TApplication::ShowException(const Exception* E) {
   std::string text = E ? E->Message : std::string();
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  const ui::ModalPause pause;
   ui::CurrentBackend().ShowMessageBox(Title(), text, ui::MessageKind::Error);
 }
 

@@ -51,10 +51,11 @@ class TForm : public TComponent, private ui::NativeEvents {
   HWND CreateHandle();
   TControl* ControlAt(int x, int y) const;
 
-  void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-  void NativeMouseMove(TShiftState shift, int x, int y) override;
-  void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-  void NativeCloseRequest() override;
+  void MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMoveEvent(TShiftState shift, int x, int y) override;
+  void MouseUpEvent(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MovedEvent(int left, int top) override;
+  void CloseRequestEvent() override;
 
   TFont font_;
   HWND handle_ = nullptr;

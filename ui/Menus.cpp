@@ -1,6 +1,7 @@
 #include "Menus.h"
 
 #include "Backend.h"
+#include "UpdateBatch.h"
 
 TMenuItem::TMenuItem(TComponent* Owner)
     : TComponent(Owner), Enabled(true), Checked(false, [this] {
@@ -32,7 +33,11 @@ void TPopupMenu::Popup(int X, int Y) {
   for (const TMenuItem* item : Items->Items())
     rows.push_back(
         {item->Caption(), item->IsLine(), item->Enabled(), item->Checked(), item->RadioItem()});
-  const auto chosen = ui::CurrentBackend().TrackPopupMenu(rows, X, Y);
+  std::optional<std::size_t> chosen;
+  {
+    const ui::ModalPause pause;
+    chosen = ui::CurrentBackend().TrackPopupMenu(rows, X, Y);
+  }
   if (chosen && *chosen < Items->Items().size()) {
     TMenuItem* item = Items->Items()[*chosen];
     if (!item->IsLine()) item->Click();

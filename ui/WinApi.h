@@ -41,3 +41,11 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
 HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                         int show);
 #endif
+
+#include "Property.h"
+
+// SetWindowPos as the window calls it, with a form's Handle: the same request, except that within
+// a batch of ticks (UpdateBatch.h) only the last one per window reaches the system, when the batch
+// ends. Returns the system's answer, or TRUE for a request that waits.
+BOOL SetWindowPos(const Getter<HWND>& window, HWND insertAfter, int x, int y, int cx, int cy,
+                  UINT flags);

@@ -229,7 +229,17 @@ void Desktop::OnWakeUp(int fd, void*) {
 
 }  // namespace fltk_backend
 
-ui::Backend& ui::CurrentBackend() {
+namespace {
+fltk_backend::Desktop& TheDesktop() {
   static fltk_backend::Desktop desktop;
   return desktop;
+}
+}  // namespace
+
+ui::Backend& ui::CurrentBackend() {
+  return TheDesktop();
+}
+
+ui::DesktopRequests& ui::CurrentDesktopRequests() {
+  return TheDesktop();
 }

@@ -8,12 +8,13 @@
 #include <set>
 
 #include "Backend.h"
+#include "DesktopRequests.h"
 
 namespace fltk_backend {
 
 class FormWindow;
 
-class Desktop final : public ui::Backend {
+class Desktop final : public ui::Backend, public ui::DesktopRequests {
  public:
   Desktop();
   ~Desktop() override;

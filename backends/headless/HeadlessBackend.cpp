@@ -78,7 +78,9 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
 }
 
 void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
-  At(form).form = look;
+  Window& window = At(form);
+  window.form = look;
+  ++window.updates;
 }
 void Desktop::ShowForm(HWND form) {
   At(form).visible = true;
@@ -100,7 +102,9 @@ HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
 }
 
 void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
-  At(label).label = look;
+  Window& window = At(label);
+  window.label = look;
+  ++window.updates;
 }
 
 void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
@@ -248,8 +252,19 @@ void Desktop::ChooseFromContextMenu(int x, int y, const std::string& caption) {
   Click(mbRight, x, y);
 }
 
+void Desktop::MoveBySystem(HWND form, int left, int top) {
+  Window& window = At(form);
+  window.form.Left = left;
+  window.form.Top = top;
+  if (window.events) window.events->NativeMoved(left, top);
+}
+
 }  // namespace headless
 
 ui::Backend& ui::CurrentBackend() {
+  return headless::TheDesktop();
+}
+
+ui::DesktopRequests& ui::CurrentDesktopRequests() {
   return headless::TheDesktop();
 }

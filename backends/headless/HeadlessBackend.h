@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Backend.h"
+#include "DesktopRequests.h"
 
 namespace headless {
 
@@ -27,7 +28,8 @@ struct Window {
   bool visible = false;
   bool destroyed = false;
   std::uint32_t exStyle = 0;
-  int raises = 0;  // RaiseTopmost requests
+  int raises = 0;   // RaiseTopmost requests
+  int updates = 0;  // UpdateForm or UpdateLabel requests
 };
 
 struct MenuShown {
@@ -44,7 +46,7 @@ struct MessageShown {
   ui::MessageKind kind;
 };
 
-class Desktop final : public ui::Backend {
+class Desktop final : public ui::Backend, public ui::DesktopRequests {
  public:
   // Forgets every window and record; the clock goes back to 0. Call before each test.
   void Reset();
@@ -101,7 +103,11 @@ class Desktop final : public ui::Backend {
   // Right-click at the point, choosing the menu row with this caption.
   void ChooseFromContextMenu(int x, int y, const std::string& caption);
 
-  // ---- ui::Backend ----
+  // ---- the system ----
+  // The window manager (or another program) puts the form somewhere else.
+  void MoveBySystem(HWND form, int left, int top);
+
+  // ---- ui::Backend and ui::DesktopRequests ----
   int ScreenWidth() override { return screenWidth; }
   int ScreenHeight() override { return screenHeight; }
   std::string ExecutablePath() override { return executablePath; }

@@ -590,20 +590,6 @@ void Win32Backend::ShowMessageBox(const std::string& title, const std::string& t
   if (shown == 0) throw Exception("Cannot show the message " + text);
 }
 
-// ---- requests the window unit makes through the system's own functions on Windows ------------
-
-void Win32Backend::SetExStyle(HWND window, std::uint32_t exStyle) {
-  SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(exStyle));
-}
-
-void Win32Backend::RaiseTopmost(HWND window) {
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void Win32Backend::OpenDocument(const std::string& address) {
-  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
-}
-
 }  // namespace win32
 
 ui::Backend& ui::CurrentBackend() {

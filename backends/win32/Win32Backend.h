@@ -37,10 +37,6 @@ class Win32Backend final : public ui::Backend {
   void ShowMessageBox(const std::string& title, const std::string& text,
                       ui::MessageKind kind) override;
 
-  void SetExStyle(HWND window, std::uint32_t exStyle) override;
-  void RaiseTopmost(HWND window) override;
-  void OpenDocument(const std::string& address) override;
-
   ui::TimePoint Now() override;
   void WakeAt(ui::TimePoint deadline) override;
 
