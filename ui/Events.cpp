@@ -11,6 +11,15 @@
 
 // ---- events ---------------------------------------------------------------------------------
 
+namespace {
+// The last resort, without the printf family (which would weigh more than the rest of it).
+void SayOnStandardError(const char* text) {
+  std::fputs("Dorvane: ", stderr);
+  std::fputs(text, stderr);
+  std::fputc('\n', stderr);
+}
+}  // namespace
+
 void ui::ReportException() noexcept {
   try {
     if (Application) {
@@ -19,11 +28,11 @@ void ui::ReportException() noexcept {
     }
     throw;
   } catch (const Exception& error) {
-    std::fprintf(stderr, "Dorvane: %s\n", error.Message.c_str());
+    SayOnStandardError(error.Message.c_str());
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Dorvane: %s\n", error.what());
+    SayOnStandardError(error.what());
   } catch (...) {
-    std::fputs("Dorvane: an error that could not be shown\n", stderr);
+    SayOnStandardError("an error that could not be shown");
   }
 }
 
