@@ -358,6 +358,13 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CLOSE:
       Guarded([&] { form.events->NativeCloseRequest(); });
       return 0;
+    case WM_WINDOWPOSCHANGING: {
+      // A shown form changes place or stacking without taking the keyboard: the raise each
+      // second must not take it from the program the user types in. A click still activates.
+      auto& change = *reinterpret_cast<WINDOWPOS*>(lParam);
+      if (IsWindowVisible(window)) change.flags |= SWP_NOACTIVATE;
+      break;
+    }
     case WM_ACTIVATE:
       // Activated while disabled, as by the clock's raise each second: a modal dialog is open and
       // keeps the keyboard. Handed on once this activation is over.
