@@ -3,9 +3,12 @@
 //   dorvane_probe window          the clock's window, its owner and its label
 //   dorvane_probe pixels          how many pixels of the window's screen area have which colour
 //   dorvane_probe dialog          the dialog or message box on top: title, place, controls
-//   dorvane_probe menu            the open popup menu: place and rows
-//   dorvane_probe resources EXE   the icon and version resources of the program file
-//   dorvane_probe count           how many clock windows there are
+//   dorvane_probe close-dialog    sends WM_CLOSE to the dialog or message box on top, as Windows
+//   does dorvane_probe menu            the open popup menu: place and rows dorvane_probe resources
+//   EXE   the icon and version resources of the program file dorvane_probe count           how many
+//   clock windows there are dorvane_probe stacking        the clock's shown windows as Windows
+//   stacks them, top first dorvane_probe typed CLASS     the text in the edit control of another
+//   program's window
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -154,9 +157,14 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
     std::printf("edit_limit=%ld\n", static_cast<long>(SendMessageA(child, EM_GETLIMITTEXT, 0, 0)));
     std::printf("edit_focused=%d\n", FocusOf(child) == child ? 1 : 0);
   }
-  if (_stricmp(kind.c_str(), "Button") == 0 &&
-      (GetWindowLongA(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
-    std::printf("default_button=%s\n", TextOf(child).c_str());
+  if (_stricmp(kind.c_str(), "Button") == 0) {
+    if ((GetWindowLongA(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
+      std::printf("default_button=%s\n", TextOf(child).c_str());
+    RECT rect;
+    GetWindowRect(child, &rect);
+    std::printf("button_rect=%s:%ld,%ld,%ld,%ld\n", TextOf(child).c_str(), rect.left, rect.top,
+                rect.right, rect.bottom);
+  }
   return TRUE;
 }
 
@@ -178,6 +186,12 @@ int Dialog() {
   std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
   EnumChildWindows(dialog, PrintChild, 0);
   return 0;
+}
+
+int CloseDialog() {
+  const HWND dialog = FindWindowA("#32770", nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) return 1;
+  return PostMessageA(dialog, WM_CLOSE, 0, 0) ? 0 : 1;
 }
 
 int Menu() {
@@ -263,6 +277,34 @@ BOOL CALLBACK CountForm(HWND window, LPARAM count) {
   return TRUE;
 }
 
+// The classes of the clock thread's visible top-level windows, in z-order, the topmost first:
+// what Windows paints above what, whatever the X server shows under Wine.
+int Stacking() {
+  const HWND form = TheForm();
+  if (!form) return 1;
+  const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+  std::string order;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+    if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == thread) {
+      if (!order.empty()) order.push_back(',');
+      order.append(ClassOf(window));
+    }
+  std::printf("stacking=%s\n", order.c_str());
+  return 0;
+}
+
+// What the user typed into another program, e.g. Notepad, while the clock ran.
+int Typed(const char* windowClass) {
+  const HWND window = FindWindowA(windowClass, nullptr);
+  const HWND edit = window ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+  if (!edit) {
+    std::printf("typed=none\n");
+    return 1;
+  }
+  std::printf("typed=%s\n", OneLine(TextOf(edit)).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,14 +313,19 @@ int main(int argc, char** argv) {
   if (command == "window") return Window();
   if (command == "pixels") return Pixels();
   if (command == "dialog") return Dialog();
+  if (command == "close-dialog") return CloseDialog();
   if (command == "menu") return Menu();
   if (command == "resources" && argc > 2) return Resources(argv[2]);
+  if (command == "stacking") return Stacking();
+  if (command == "typed" && argc > 2) return Typed(argv[2]);
   if (command == "count") {
     int count = 0;
     EnumWindows(CountForm, reinterpret_cast<LPARAM>(&count));
     std::printf("forms=%d\n", count);
     return 0;
   }
-  std::fprintf(stderr, "usage: dorvane_probe window|pixels|dialog|menu|count|resources EXE\n");
+  std::fprintf(stderr,
+               "usage: dorvane_probe window|pixels|dialog|close-dialog|menu|count|stacking|typed "
+               "CLASS|resources EXE\n");
   return 2;
 }
