@@ -13,6 +13,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -120,10 +121,15 @@ int Pixels() {
   GdiFlush();
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   int blue = 0, green = 0, red = 0, faceCount = 0, black = 0, other = 0;
+  int inkLeft = width, inkRight = -1;  // the columns the text's colours reach
   const auto* pixel = static_cast<const DWORD*>(bits);
   for (int i = 0; i < width * height; ++i) {
     const DWORD bgr = pixel[i] & 0xFFFFFF;  // 0xRRGGBB in a DIB
     const COLORREF colour = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    if (colour == RGB(0, 0, 255) || colour == RGB(0, 128, 0) || colour == RGB(255, 0, 0)) {
+      inkLeft = std::min(inkLeft, i % width);
+      inkRight = std::max(inkRight, i % width);
+    }
     if (colour == RGB(0, 0, 255))
       ++blue;
     else if (colour == RGB(0, 128, 0))
@@ -139,6 +145,7 @@ int Pixels() {
   }
   std::printf("blue=%d\ngreen=%d\nred=%d\nface=%d\nblack=%d\nother=%d\n", blue, green, red,
               faceCount, black, other);
+  std::printf("width=%d\nink_left=%d\nink_right=%d\n", width, inkLeft, inkRight);
   SelectObject(memory, previous);
   DeleteObject(bitmap);
   DeleteDC(memory);
