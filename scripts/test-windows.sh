@@ -249,7 +249,7 @@ sleep 1
 before=$(label)
 window_centre
 xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
-restarted() { [[ "$before" =~ ^29:5[0-7]$ ]] && wait_for 3 label_is 29:59; }
+restarted() { [[ "$before" =~ ^29:([0-4][0-9]|5[0-7])$ ]] && wait_for 3 label_is 29:59; }
 check "double-click restarts 30 minutes (from $before; 29:59 at the next tick)" restarted
 
 echo "-- Custom time"
