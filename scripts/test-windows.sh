@@ -35,7 +35,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display"
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$run/display")"
-openbox --sm-disable >"$run/openbox.log" 2>&1 &
+# openbox as users run it: its default configuration, click-to-focus and Alt+F4 included.
+openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$run/openbox.log" 2>&1 &
 openbox_pid=$!
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
@@ -177,11 +178,21 @@ expect "product name" "$(fact ProductName "$resources")" Dorvane
 expect "manifest" "$(fact manifest "$resources")" 1
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
   sort | tr '\n' ' ')
-check "imports only system DLLs ($imports)" \
-  bash -c "! grep -qE 'libstdc|libgcc|libwinpthread' <<<'$imports'"
+expect "imports only system DLLs" "$imports" "gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll "
+check "sets up COM for ShellExecute (CoInitializeEx, CoUninitialize)" bash -c \
+  "x86_64-w64-mingw32-objdump -p '$exe' | grep -q CoInitializeEx && x86_64-w64-mingw32-objdump -p '$exe' | grep -q CoUninitialize"
 
 echo "-- Start-up and the floating window"
 start_clock
+# Labels seen over the first seconds, each once: "Label1" until the first tick, then 0:1, 0:2, …
+seen=""
+for _ in $(seq 12); do
+  text=$(label)
+  [ "${seen##* }" = "$text" ] || seen="$seen $text"
+  [[ "$seen" == *" 0:2"* ]] && break
+  sleep 0.15
+done
+check "ticks from 0:1 upward (seen:$seen)" bash -c "[[ '$seen' =~ ^(\ Label1)?\ 0:1\ 0:2$ ]]"
 window=$(probe window)
 expect "rect in the bottom-right corner" "$(fact rect "$window")" 1220,1000,1280,1024
 expect "borderless popup" "$(fact popup "$window")" 1
@@ -200,19 +211,23 @@ check "X: above and skip-taskbar" \
 expect "X: opacity 150/255" "$(xprop -id "$x_window" _NET_WM_WINDOW_OPACITY | sed 's/.* = //')" \
   2526451350
 
-# Labels seen over the first seconds, each once: "Label1" until the first tick, then 0:1, 0:2, …
-seen=""
-for _ in $(seq 12); do
-  text=$(label)
-  [ "${seen##* }" = "$text" ] || seen="$seen $text"
-  [[ "$seen" == *" 0:2"* ]] && break
-  sleep 0.15
-done
-check "ticks from 0:1 upward (seen:$seen)" bash -c "[[ '$seen' =~ ^(\ Label1)?\ 0:1\ 0:2$ ]]"
 colours=$(pixels)
 check "counts up in red on clBtnFace ($colours)" bash -c "[ $(count_of red "$colours") -gt 20 ] &&
   [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of face "$colours") -gt 900 ]"
 shot start
+
+echo "-- The keyboard stays with the program the user types in"
+wine notepad >/dev/null 2>&1 &
+wait_for 20 bash -c "xdotool search --onlyvisible --name Notepad >/dev/null"
+sleep 0.5
+xdotool mousemove 300 300 click 1
+sleep 0.5
+typed_text=abcdefghijklmnopqrstuvwxyz0123456789abcd
+xdotool type --delay 125 "$typed_text"  # 5 s, the clock raising itself each second
+expect "every key reaches Notepad while the clock ticks" "$(fact typed "$(probe typed Notepad)")" \
+  "$typed_text"
+wine taskkill /f /im notepad.exe >/dev/null 2>&1
+wait_for 5 bash -c "! xdotool search --onlyvisible --name Notepad >/dev/null"
 
 echo "-- The context menu"
 open_menu
@@ -234,7 +249,7 @@ sleep 1
 before=$(label)
 window_centre
 xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
-restarted() { [[ "$before" =~ ^29:5[0-7]$ ]] && wait_for 3 label_is 29:59; }
+restarted() { [[ "$before" =~ ^29:([0-4][0-9]|5[0-7])$ ]] && wait_for 3 label_is 29:59; }
 check "double-click restarts 30 minutes (from $before; 29:59 at the next tick)" restarted
 
 echo "-- Custom time"
@@ -340,6 +355,130 @@ done
 xdotool mouseup 1
 sleep 0.3
 expect "dragged 250 left and 200 up" "$(fact rect "$(probe window)")" 970,800,1030,824
+
+echo "-- Moves made by the system"
+x_window=$(xdotool search --name '^Form1$' | head -n1)
+xdotool windowmove "$x_window" 400 300
+wait_for 3 bash -c "wine '$probe_exe' window 2>/dev/null | grep -q '^rect=400,300,'"
+expect "moved by the window system" "$(fact rect "$(probe window)")" 400,300,460,324
+open_menu
+check "then right-click opens the menu" menu_shown
+close_menu
+sleep 1
+window_centre
+xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
+check "then double-click restarts the count (0:0 or 0:1)" wait_for 3 bash -c \
+  "wine '$probe_exe' window 2>/dev/null | grep -qE '^label=0:[01]$'"
+xdotool mousemove "$cx" "$cy" mousedown 1
+for _ in 1 2 3 4 5; do
+  xdotool mousemove_relative -- -10 -8
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+expect "then a drag moves it by the pointer's distance, no jump" "$(fact rect "$(probe window)")" \
+  350,260,410,284
+
+echo "-- The clock stays under its own open menu and boxes"
+# In the middle of the screen, where the boxes open over it.
+xdotool windowmove "$x_window" 610 500
+wait_for 3 bash -c "wine '$probe_exe' window 2>/dev/null | grep -q '^rect=610,500,'"
+open_menu
+sleep 2.3
+expect "after two ticks Windows stacks the menu above the clock" "$(fact stacking "$(probe stacking)")" "#32768,TForm"
+close_menu
+choose About
+wait_for 5 dialog_open
+sleep 2.3
+expect "after two ticks Windows stacks the about box above the clock" \
+  "$(fact stacking "$(probe stacking)")" "#32770,TForm"
+colours=$(pixels)
+check "the box's pixels over the clock are intact: no digit shows ($colours)" \
+  bash -c "[ $(count_of red "$colours") -eq 0 ] && [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of green "$colours") -eq 0 ]"
+expect "the clock still stays on top" "$(fact topmost "$(probe window)")" 1
+shot under-about
+xdotool key Return
+wait_for 3 dialog_closed
+
+echo "-- Long counts fit the label"
+ink_inside() {  # the text's colours keep off the label's edges
+  local colours
+  colours=$(pixels)
+  [ "$(count_of ink_left "$colours")" -ge 2 ] &&
+    [ "$(count_of ink_right "$colours")" -le $(($(count_of width "$colours") - 3)) ]
+}
+for minutes in 120 2147483647; do
+  choose "Custom time"
+  wait_for 5 dialog_open
+  xdotool type --delay 50 "$minutes"
+  xdotool key Return
+  wait_for 3 dialog_closed
+  sleep 1.3
+  check "$minutes minutes: every digit inside the label ($(label); $(pixels))" ink_inside
+  shot "long-$minutes"
+done
+
+echo "-- Every box and the dialog close every way"
+# Opens the box, closes it one way; a message box then means OK, the dialog Cancel.
+open_box() {  # about|warning|dialog
+  case $1 in
+    about) choose About ;;
+    warning)
+      choose "Custom time"
+      wait_for 5 dialog_open
+      xdotool type --delay 50 0
+      xdotool key Return
+      wait_for 3 dialog_closed
+      ;;
+    dialog) choose "Custom time" ;;
+  esac
+  wait_for 5 dialog_open
+  [ "$1" = dialog ] && xdotool type --delay 50 7
+  return 0
+}
+press_button() {  # caption
+  local rect bl bt br bb
+  rect=$(sed -n "s/^button_rect=$1://p" <<<"$(probe dialog)")
+  IFS=, read -r bl bt br bb <<<"$rect"
+  xdotool mousemove $(((bl + br) / 2)) $(((bt + bb) / 2)) click 1
+}
+close_box() {  # way
+  local box_x
+  case $1 in
+    OK | Cancel) press_button "$1" ;;
+    Enter) xdotool key Return ;;
+    Esc) xdotool key Escape ;;
+    Alt+F4) xdotool key alt+F4 ;;
+    WM_CLOSE) probe close-dialog >/dev/null ;;
+    close-button)
+      box_x=$(xdotool search --onlyvisible --name "^$(fact title "$(probe dialog)")\$" | tail -n1)
+      eval "$(xwininfo -id "$box_x" | sed -n 's/^ *Absolute upper-left X: */bx=/p; s/^ *Absolute upper-left Y: */by=/p; s/^ *Width: */bw=/p')"
+      xdotool mousemove $((bx + bw - 9)) $((by - 10)) click 1
+      ;;
+  esac
+}
+for box in about warning dialog; do
+  ways="OK Enter Esc close-button Alt+F4 WM_CLOSE"
+  [ $box = dialog ] && ways="Cancel Esc close-button Alt+F4 WM_CLOSE OK"
+  for way in $ways; do
+    open_box $box
+    close_box "$way"
+    closed=no
+    wait_for 3 dialog_closed && sleep 0.3 && dialog_closed && closed=yes
+    if [ $box = dialog ] && [ "$way" != OK ]; then
+      sleep 1.2
+      check "$box, $way: closed, means Cancel (label $(label))" \
+        bash -c "[ $closed = yes ] && [[ '$(label)' != 6:5* ]]"
+    elif [ $box = dialog ]; then
+      expect "$box, $way: closed" $closed yes
+      check "$box, $way: means OK, 7 minutes (6:5x)" wait_for 3 bash -c \
+        "wine '$probe_exe' window 2>/dev/null | grep -qE '^label=6:5[0-9]$'"
+    else
+      check "$box, $way: closed, and the clock goes on" bash -c "[ $closed = yes ]" &&
+        [ "$way" = OK ] && check "$box: the clock ticks after it" label_changes
+    fi
+  done
+done
 
 echo "-- Exit"
 choose Exit

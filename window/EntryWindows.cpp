@@ -1,6 +1,14 @@
 #include "Dorvane.h"
 #include "WinApi.h"
+// After WinApi.h, which sets up windows.h for the whole program.
+#include <objbase.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return RunDorvane();
+  // ShellExecute, which opens the help page, asks its caller for an apartment-threaded COM with
+  // OLE1 DDE off: some browsers' handlers fail silently without it. Without COM the program still
+  // runs; only such a handler may refuse.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  const int result = RunDorvane();
+  if (SUCCEEDED(com)) CoUninitialize();
+  return result;
 }

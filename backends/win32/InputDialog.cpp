@@ -22,9 +22,10 @@ constexpr short kHeight = kButtonTop + kButtonHeight + 13;
 // A DLGTEMPLATE with its items, as the dialog manager reads them from memory.
 class DialogTemplate {
  public:
-  DialogTemplate(DWORD style, const std::string& title, short width, short height, WORD items) {
+  DialogTemplate(DWORD style, DWORD exStyle, const std::string& title, short width, short height,
+                 WORD items) {
     Dword(style);
-    Dword(0);  // extended style
+    Dword(exStyle);
     words_.push_back(items);
     Rect(0, 0, width, height);
     words_.push_back(0);  // no menu
@@ -187,10 +188,10 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-bool RunInputDialog(HINSTANCE instance, HWND owner, const std::string& title,
+bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {
-  DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, title,
-                        kWidth, kHeight, 4);
+  DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                        topmost ? WS_EX_TOPMOST : 0u, title, kWidth, kHeight, 4);
   dialog.Item(SS_LEFT | SS_NOPREFIX, 0x82, "", kMargin, kPromptTop, kInner, kPromptHeight,
               kPromptId);
   dialog.Item(ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, 0x81, "", kMargin, kEditTop,

@@ -1,7 +1,11 @@
 #pragma once
 // The component layer on the Win32 API: real windows owned by a hidden application window, the
 // system's message loop and timers, its popup menus, dialogs and message boxes.
-#include <cstdint>
+//
+//   Win32Backend.cpp   the screen, the window classes, the application window, the loop and time
+//   FormWindows.cpp    forms and labels: their look, painting, the mouse, moves and stacking
+//   PopupMenu.cpp      the context menu
+//   MessageBoxes.cpp   message boxes and the custom-time dialog (InputDialog.cpp), modal
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +18,9 @@ namespace win32 {
 
 class Win32Backend final : public ui::Backend {
  public:
-  Win32Backend();
+  // Never throws: it runs while the application object is made, before anything can show an
+  // error. What can fail (the window classes) happens at first use.
+  Win32Backend() noexcept;
 
   int ScreenWidth() override;
   int ScreenHeight() override;
@@ -48,21 +54,31 @@ class Win32Backend final : public ui::Backend {
   };
   struct Label {
     ui::LabelLook look;
-    HFONT font;  // made again only when the font's name or height changes
+    HFONT font;  // the look's font, or a smaller one when the caption would not fit
   };
 
+  // Window classes, registered at first use; throw Exception when the system refuses.
+  const char* ApplicationClass();
+  const char* FormClass();
+  const char* LabelClass();
+  HWND ApplicationWindow();
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void RegisterClasses();
-  HWND ApplicationWindow();
   LRESULT FormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void PaintLabel(HWND window, HDC dc);
+  void PositionChanging(HWND window, WINDOWPOS& change) const;
+  void PositionChanged(HWND window, const WINDOWPOS& change);
   void ApplyFormLook(HWND window, Form& form, const ui::FormLook& look);
-  HFONT MakeFont(const ui::LabelLook& look) const;
+  void FitLabelFont(HWND window, Label& label) const;
+  void PaintLabel(HWND window, HDC dc);
+
+  // The lowest in the stacking order of the open menus, dialogs and boxes of ours, if any.
+  HWND LowestOpenPopup() const;
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
+  bool AnyFormStaysOnTop() const;
   // Disables every form while a modal dialog or message box is open, as modal forms do.
   std::vector<HWND> DisableForms();
   static void EnableForms(const std::vector<HWND>& forms);
@@ -73,13 +89,18 @@ class Win32Backend final : public ui::Backend {
 
   HINSTANCE instance_;
   int dpi_ = 96;
+  bool applicationClass_ = false, formClass_ = false, labelClass_ = false;  // registered
   HWND application_ = nullptr;
   std::map<HWND, Form> forms_;
   std::map<HWND, Label> labels_;
   HWND mainForm_ = nullptr;       // the first form made
   HWND lastMouseForm_ = nullptr;  // owns the popup menu
+  HWND placingForm_ = nullptr;    // moved by us on the components' request, not by the system
   bool releasingCapture_ = false;
   bool quit_ = false;
 };
+
+// The one backend of the program.
+Win32Backend& TheBackend();
 
 }  // namespace win32

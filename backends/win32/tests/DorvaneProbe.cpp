@@ -3,13 +3,17 @@
 //   dorvane_probe window          the clock's window, its owner and its label
 //   dorvane_probe pixels          how many pixels of the window's screen area have which colour
 //   dorvane_probe dialog          the dialog or message box on top: title, place, controls
-//   dorvane_probe menu            the open popup menu: place and rows
-//   dorvane_probe resources EXE   the icon and version resources of the program file
-//   dorvane_probe count           how many clock windows there are
+//   dorvane_probe close-dialog    sends WM_CLOSE to the dialog or message box on top, as Windows
+//   does dorvane_probe menu            the open popup menu: place and rows dorvane_probe resources
+//   EXE   the icon and version resources of the program file dorvane_probe count           how many
+//   clock windows there are dorvane_probe stacking        the clock's shown windows as Windows
+//   stacks them, top first dorvane_probe typed CLASS     the text in the edit control of another
+//   program's window
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -117,10 +121,15 @@ int Pixels() {
   GdiFlush();
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   int blue = 0, green = 0, red = 0, faceCount = 0, black = 0, other = 0;
+  int inkLeft = width, inkRight = -1;  // the columns the text's colours reach
   const auto* pixel = static_cast<const DWORD*>(bits);
   for (int i = 0; i < width * height; ++i) {
     const DWORD bgr = pixel[i] & 0xFFFFFF;  // 0xRRGGBB in a DIB
     const COLORREF colour = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    if (colour == RGB(0, 0, 255) || colour == RGB(0, 128, 0) || colour == RGB(255, 0, 0)) {
+      inkLeft = std::min(inkLeft, i % width);
+      inkRight = std::max(inkRight, i % width);
+    }
     if (colour == RGB(0, 0, 255))
       ++blue;
     else if (colour == RGB(0, 128, 0))
@@ -136,6 +145,7 @@ int Pixels() {
   }
   std::printf("blue=%d\ngreen=%d\nred=%d\nface=%d\nblack=%d\nother=%d\n", blue, green, red,
               faceCount, black, other);
+  std::printf("width=%d\nink_left=%d\nink_right=%d\n", width, inkLeft, inkRight);
   SelectObject(memory, previous);
   DeleteObject(bitmap);
   DeleteDC(memory);
@@ -154,9 +164,14 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
     std::printf("edit_limit=%ld\n", static_cast<long>(SendMessageA(child, EM_GETLIMITTEXT, 0, 0)));
     std::printf("edit_focused=%d\n", FocusOf(child) == child ? 1 : 0);
   }
-  if (_stricmp(kind.c_str(), "Button") == 0 &&
-      (GetWindowLongA(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
-    std::printf("default_button=%s\n", TextOf(child).c_str());
+  if (_stricmp(kind.c_str(), "Button") == 0) {
+    if ((GetWindowLongA(child, GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON)
+      std::printf("default_button=%s\n", TextOf(child).c_str());
+    RECT rect;
+    GetWindowRect(child, &rect);
+    std::printf("button_rect=%s:%ld,%ld,%ld,%ld\n", TextOf(child).c_str(), rect.left, rect.top,
+                rect.right, rect.bottom);
+  }
   return TRUE;
 }
 
@@ -178,6 +193,12 @@ int Dialog() {
   std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
   EnumChildWindows(dialog, PrintChild, 0);
   return 0;
+}
+
+int CloseDialog() {
+  const HWND dialog = FindWindowA("#32770", nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) return 1;
+  return PostMessageA(dialog, WM_CLOSE, 0, 0) ? 0 : 1;
 }
 
 int Menu() {
@@ -263,6 +284,34 @@ BOOL CALLBACK CountForm(HWND window, LPARAM count) {
   return TRUE;
 }
 
+// The classes of the clock thread's visible top-level windows, in z-order, the topmost first:
+// what Windows paints above what, whatever the X server shows under Wine.
+int Stacking() {
+  const HWND form = TheForm();
+  if (!form) return 1;
+  const DWORD thread = GetWindowThreadProcessId(form, nullptr);
+  std::string order;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+    if (IsWindowVisible(window) && GetWindowThreadProcessId(window, nullptr) == thread) {
+      if (!order.empty()) order.push_back(',');
+      order.append(ClassOf(window));
+    }
+  std::printf("stacking=%s\n", order.c_str());
+  return 0;
+}
+
+// What the user typed into another program, e.g. Notepad, while the clock ran.
+int Typed(const char* windowClass) {
+  const HWND window = FindWindowA(windowClass, nullptr);
+  const HWND edit = window ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+  if (!edit) {
+    std::printf("typed=none\n");
+    return 1;
+  }
+  std::printf("typed=%s\n", OneLine(TextOf(edit)).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,14 +320,19 @@ int main(int argc, char** argv) {
   if (command == "window") return Window();
   if (command == "pixels") return Pixels();
   if (command == "dialog") return Dialog();
+  if (command == "close-dialog") return CloseDialog();
   if (command == "menu") return Menu();
   if (command == "resources" && argc > 2) return Resources(argv[2]);
+  if (command == "stacking") return Stacking();
+  if (command == "typed" && argc > 2) return Typed(argv[2]);
   if (command == "count") {
     int count = 0;
     EnumWindows(CountForm, reinterpret_cast<LPARAM>(&count));
     std::printf("forms=%d\n", count);
     return 0;
   }
-  std::fprintf(stderr, "usage: dorvane_probe window|pixels|dialog|menu|count|resources EXE\n");
+  std::fprintf(stderr,
+               "usage: dorvane_probe window|pixels|dialog|close-dialog|menu|count|stacking|typed "
+               "CLASS|resources EXE\n");
   return 2;
 }

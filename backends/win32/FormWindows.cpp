@@ -1,0 +1,417 @@
+// Forms and labels: their look, painting, the mouse, moves made by the system and stacking.
+#include <windowsx.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "SysUtils.h"
+#include "TextFit.h"
+#include "Win32Backend.h"
+
+namespace win32 {
+namespace {
+
+constexpr UINT kActivateModal = WM_APP + 1;  // to a form: hand activation to the open dialog
+constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+
+COLORREF ToColorRef(TColor color) {
+  if (color & clSystemColor) return GetSysColor(static_cast<int>(color & 0xFF));
+  return static_cast<COLORREF>(color & 0x00FFFFFF);
+}
+
+DWORD FormStyle(const ui::FormLook& look) {
+  return WS_CLIPCHILDREN | (look.Borderless ? WS_POPUP : WS_OVERLAPPEDWINDOW);
+}
+
+DWORD FormExStyle(const ui::FormLook& look) {
+  DWORD exStyle = 0;
+  if (look.StayOnTop) exStyle |= WS_EX_TOPMOST;
+  if (look.Alpha || look.TransparentColor) exStyle |= WS_EX_LAYERED;
+  return exStyle;
+}
+
+TMouseButton ButtonOf(UINT message) {
+  switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP:
+      return mbRight;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MBUTTONUP:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+TShiftState ShiftOf(WPARAM keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  return shift;
+}
+
+// The look's font at a pixel height; the sign keeps the look's meaning (character or cell).
+HFONT MakeFont(const ui::LabelLook& look, int pixels) {
+  const HFONT font =
+      CreateFontA(look.FontHeight < 0 ? -pixels : pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_DONTCARE, look.FontName.c_str());
+  if (!font) throw Exception("Cannot make the font " + look.FontName);
+  return font;
+}
+
+int TextWidth(HDC dc, HFONT font, const std::string& text) {
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  return extent.cx;
+}
+
+}  // namespace
+
+// ---- forms ------------------------------------------------------------------------------------
+
+HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
+  RECT frame{Scale(look.Left), Scale(look.Top), Scale(look.Left + look.Width),
+             Scale(look.Top + look.Height)};
+  AdjustWindowRectEx(&frame, FormStyle(look), FALSE, FormExStyle(look));
+  const HWND window =
+      CreateWindowExA(FormExStyle(look), FormClass(), look.Caption.c_str(), FormStyle(look),
+                      frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                      ApplicationWindow(), nullptr, instance_, nullptr);
+  if (!window) throw Exception("Cannot create the window " + look.Caption);
+  if (!forms_.contains(mainForm_)) mainForm_ = window;
+  Form& form = forms_[window] = Form{&events, {}, nullptr};
+  ApplyFormLook(window, form, look);
+  return window;
+}
+
+void Win32Backend::UpdateForm(HWND window, const ui::FormLook& look) {
+  const auto found = forms_.find(window);
+  if (found != forms_.end()) ApplyFormLook(window, found->second, look);
+}
+
+void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& look) {
+  const ui::FormLook old = form.look;
+  form.look = look;
+  const bool fresh = form.background == nullptr;
+
+  if (fresh || look.Color != old.Color) {
+    const HBRUSH brush = CreateSolidBrush(ToColorRef(look.Color));
+    if (!brush) throw Exception("Cannot make the window's background");
+    if (form.background) DeleteObject(form.background);
+    form.background = brush;
+    InvalidateRect(window, nullptr, TRUE);
+  }
+  if (look.Borderless != old.Borderless) {
+    SetWindowLongA(window, GWL_STYLE,
+                   static_cast<LONG>(FormStyle(look) | (GetWindowLongA(window, GWL_STYLE) &
+                                                        static_cast<LONG>(WS_VISIBLE))));
+  }
+  const LONG ownExStyle = WS_EX_TOPMOST | WS_EX_LAYERED;
+  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+  const LONG wantedExStyle = (exStyle & ~ownExStyle) | static_cast<LONG>(FormExStyle(look));
+  if ((wantedExStyle & WS_EX_LAYERED) != (exStyle & WS_EX_LAYERED))
+    SetWindowLongA(window, GWL_EXSTYLE,
+                   (exStyle & ~WS_EX_LAYERED) | (wantedExStyle & WS_EX_LAYERED));
+  const bool blendChanged =
+      fresh || look.Alpha != old.Alpha || look.TransparentColor != old.TransparentColor;
+  if ((wantedExStyle & WS_EX_LAYERED) && blendChanged) {
+    DWORD flags = 0;
+    if (look.Alpha) flags |= LWA_ALPHA;
+    if (look.TransparentColor) flags |= LWA_COLORKEY;
+    SetLayeredWindowAttributes(window, ToColorRef(look.TransparentColor.value_or(clBlack)),
+                               look.Alpha.value_or(255), flags);
+  }
+
+  RECT frame{Scale(look.Left), Scale(look.Top), Scale(look.Left + look.Width),
+             Scale(look.Top + look.Height)};
+  AdjustWindowRectEx(&frame, FormStyle(look), FALSE, static_cast<DWORD>(wantedExStyle));
+  UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  HWND after = nullptr;
+  if (fresh || look.StayOnTop != old.StayOnTop)
+    after = look.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+  else
+    flags |= SWP_NOZORDER;
+  if (look.Borderless != old.Borderless) flags |= SWP_FRAMECHANGED;
+  const bool moved = look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
+                     look.Height != old.Height;
+  if (fresh || moved || !(flags & SWP_NOZORDER) || (flags & SWP_FRAMECHANGED)) {
+    // The components asked for this place: it is not reported back to them as a move.
+    placingForm_ = window;
+    SetWindowPos(window, after, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, flags);
+    placingForm_ = nullptr;
+  }
+  if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
+}
+
+void Win32Backend::ShowForm(HWND window) {
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+}
+
+void Win32Backend::DestroyForm(HWND window) {
+  DestroyWindow(window);  // WM_NCDESTROY forgets it and its labels
+}
+
+void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
+  // A shown form changes place or stacking without taking the keyboard: the raise each second
+  // must not take it from the program the user types in. A click still activates.
+  if (IsWindowVisible(window)) change.flags |= SWP_NOACTIVATE;
+  // The raise each second keeps the form just under our own open menu or box, which it would
+  // otherwise cover.
+  if (change.flags & SWP_NOZORDER) return;
+  if (const HWND popup = LowestOpenPopup()) {
+    // Under a window that is not topmost a topmost form would stop being so: it stays put then.
+    const bool popupOnTop = GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+      change.hwndInsertAfter = popup;
+    else
+      change.flags |= SWP_NOZORDER;
+  }
+}
+
+void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
+  if ((change.flags & SWP_NOMOVE) || window == placingForm_) return;
+  // Moved by the system (the window manager, another program): the components follow it.
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  forms_.at(window).events->NativeMoved(Unscale(origin.x), Unscale(origin.y));
+}
+
+HWND Win32Backend::LowestOpenPopup() const {
+  HWND lowest = nullptr;
+  const DWORD thread = GetCurrentThreadId();
+  char name[16] = {};
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (GetWindowThreadProcessId(window, nullptr) != thread || !IsWindowVisible(window) ||
+        forms_.contains(window) || window == application_)
+      continue;
+    const bool menu = GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32768") == 0;
+    if (menu || GetWindow(window, GW_OWNER) == application_) lowest = window;
+  }
+  return lowest;
+}
+
+// ---- labels -----------------------------------------------------------------------------------
+
+HWND Win32Backend::CreateLabel(HWND form, const ui::LabelLook& look) {
+  const HWND window = CreateWindowExA(0, LabelClass(), look.Caption.c_str(), WS_CHILD | WS_VISIBLE,
+                                      Scale(look.Left), Scale(look.Top), Scale(look.Width),
+                                      Scale(look.Height), form, nullptr, instance_, nullptr);
+  if (!window) throw Exception("Cannot create the label " + look.Caption);
+  Label& label = labels_[window] = Label{look, nullptr};
+  FitLabelFont(window, label);
+  return window;
+}
+
+void Win32Backend::UpdateLabel(HWND window, const ui::LabelLook& look) {
+  const auto found = labels_.find(window);
+  if (found == labels_.end()) return;
+  Label& label = found->second;
+  const ui::LabelLook old = label.look;
+  label.look = look;
+  // The window text is the caption, for screen readers.
+  if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
+  if (look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
+      look.Height != old.Height)
+    SetWindowPos(window, nullptr, Scale(look.Left), Scale(look.Top), Scale(look.Width),
+                 Scale(look.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+  if (look.Caption != old.Caption || look.FontName != old.FontName ||
+      look.FontHeight != old.FontHeight || look.Width != old.Width)
+    FitLabelFont(window, label);
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void Win32Backend::FitLabelFont(HWND window, Label& label) const {
+  const ui::LabelLook& look = label.look;
+  const HDC dc = GetDC(window);
+  if (!dc) throw Exception("Cannot measure the label " + look.Caption);
+  // The font the look asks for, or the largest smaller one at which the caption fits.
+  HFONT fitted = nullptr;
+  try {
+    const int wanted = Scale(std::abs(look.FontHeight));
+    int measured = 0;
+    const int size =
+        wanted == 0 ? 0 : ui::FittingFontSize(wanted, Scale(look.Width), [&](int pixels) {
+          const HFONT font = MakeFont(look, pixels);
+          if (fitted) DeleteObject(fitted);
+          fitted = font;
+          measured = pixels;
+          return TextWidth(dc, font, look.Caption);
+        });
+    if (!fitted || size != measured) {
+      const HFONT font = MakeFont(look, size);
+      if (fitted) DeleteObject(fitted);
+      fitted = font;
+    }
+  } catch (...) {
+    if (fitted) DeleteObject(fitted);
+    ReleaseDC(window, dc);
+    throw;
+  }
+  ReleaseDC(window, dc);
+  if (label.font) DeleteObject(label.font);
+  label.font = fitted;
+}
+
+void Win32Backend::PaintLabel(HWND window, HDC dc) {
+  const auto found = labels_.find(window);
+  if (found == labels_.end()) return;
+  const Label& label = found->second;
+  RECT client;
+  GetClientRect(window, &client);
+  const HGDIOBJ previousFont = SelectObject(dc, label.font);
+  SetTextColor(dc, ToColorRef(label.look.FontColor));
+  SetBkColor(dc, ToColorRef(label.look.Color));
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  const std::string& text = label.look.Caption;
+  const int length = static_cast<int>(text.size());
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text.c_str(), length, &extent);
+  int x = 0;
+  if (label.look.Alignment == taCenter) x = (client.right - extent.cx) / 2;
+  if (label.look.Alignment == taRightJustify) x = client.right - extent.cx;
+  // Background and text in one call: every pixel is drawn once, so nothing flickers.
+  ExtTextOutA(dc, x, 0, ETO_OPAQUE | ETO_CLIPPED, &client, text.c_str(), static_cast<UINT>(length),
+              nullptr);
+  SelectObject(dc, previousFont);
+}
+
+// ---- window procedures ------------------------------------------------------------------------
+
+LRESULT CALLBACK Win32Backend::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return TheBackend().FormMessage(window, message, wParam, lParam);
+}
+
+LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto found = forms_.find(window);
+  if (found == forms_.end()) return DefWindowProcA(window, message, wParam, lParam);
+  Form& form = found->second;
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, form.background);
+      return 1;
+    }
+    case WM_CLOSE:
+      form.events->NativeCloseRequest();
+      return 0;
+    case WM_WINDOWPOSCHANGING:
+      PositionChanging(window, *reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
+    case WM_WINDOWPOSCHANGED:
+      PositionChanged(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
+      break;
+    case WM_ACTIVATE:
+      // Activated while disabled, as by a click: a modal dialog is open and keeps the keyboard.
+      // Handed on once this activation is over.
+      if (LOWORD(wParam) != WA_INACTIVE && !IsWindowEnabled(window))
+        PostMessageA(window, kActivateModal, 0, 0);
+      break;
+    case kActivateModal:
+      if (!IsWindowEnabled(window))
+        if (const HWND dialog = OpenDialog()) SetForegroundWindow(dialog);
+      return 0;
+    case WM_CAPTURECHANGED:
+      // Another window took the pointer while a button was held: the press is over for us.
+      if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != window) {
+        POINT point;
+        GetCursorPos(&point);
+        ScreenToClient(window, &point);
+        form.events->NativeMouseUp(mbLeft, 0, Unscale(point.x), Unscale(point.y));
+      }
+      return 0;
+    case WM_NCDESTROY:
+      if (form.background) DeleteObject(form.background);
+      if (lastMouseForm_ == window) lastMouseForm_ = nullptr;
+      forms_.erase(found);
+      break;
+    default:
+      if (MouseMessage(window, message, wParam, lParam)) return 0;
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool Win32Backend::MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  ui::NativeEvents* events = forms_.at(window).events;
+  // The message's own client coordinates: right wherever the system has put the window.
+  const int x = Unscale(GET_X_LPARAM(lParam)), y = Unscale(GET_Y_LPARAM(lParam));
+  const TShiftState shift = ShiftOf(wParam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      lastMouseForm_ = window;
+      // Moves and the release keep coming while the button is held, also outside the window.
+      SetCapture(window);
+      const bool second =
+          message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+      events->NativeMouseDown(ButtonOf(message), shift | (second ? ssDouble : 0u), x, y);
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      events->NativeMouseMove(shift, x, y);
+      return true;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+      lastMouseForm_ = window;
+      // Capture ends before the release is reported: the release may open a menu.
+      if (!(wParam & kAnyButton) && GetCapture() == window) {
+        releasingCapture_ = true;
+        ReleaseCapture();
+        releasingCapture_ = false;
+      }
+      events->NativeMouseUp(ButtonOf(message), shift, x, y);
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK Win32Backend::LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32Backend& backend = TheBackend();
+  switch (message) {
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;  // the mouse belongs to the form, which routes it to its controls
+    case WM_ERASEBKGND:
+      return 1;  // painted with the text
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      backend.PaintLabel(window, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      backend.PaintLabel(window, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_NCDESTROY: {
+      const auto found = backend.labels_.find(window);
+      if (found != backend.labels_.end()) {
+        if (found->second.font) DeleteObject(found->second.font);
+        backend.labels_.erase(found);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace win32

@@ -1,0 +1,117 @@
+// Message boxes and the custom-time dialog: modal, centred on the screen, on top of the clock.
+#include <cstring>
+
+#include "InputDialog.h"
+#include "SysUtils.h"
+#include "Win32Backend.h"
+
+namespace win32 {
+namespace {
+
+// Message boxes place themselves in the work area; ours sit in the middle of the screen, and on
+// top when a form stays on top (Wine ignores MB_TOPMOST).
+HHOOK centringHook = nullptr;
+bool boxOnTop = false;
+
+void CentreOnScreen(HWND window) {
+  RECT rect;
+  if (!GetWindowRect(window, &rect)) return;
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK CentreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hook = centringHook;
+  char name[16] = {};
+  if (code == HCBT_ACTIVATE && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+      std::strcmp(name, "#32770") == 0) {  // the message box's dialog class
+    const auto box = reinterpret_cast<HWND>(wParam);
+    CentreOnScreen(box);
+    if (boxOnTop)
+      SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    UnhookWindowsHookEx(hook);
+    centringHook = nullptr;
+  }
+  return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+}  // namespace
+
+HWND Win32Backend::OpenDialog() const {
+  struct Search {
+    const Win32Backend* backend;
+    HWND found;
+  } search{this, nullptr};
+  // Windows come in z-order, the topmost first.
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& state = *reinterpret_cast<Search*>(data);
+        if (GetWindow(window, GW_OWNER) != state.backend->application_ ||
+            state.backend->forms_.contains(window) || !IsWindowVisible(window) ||
+            !IsWindowEnabled(window))
+          return TRUE;
+        state.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool Win32Backend::AnyFormStaysOnTop() const {
+  for (const auto& [window, form] : forms_)
+    if (form.look.StayOnTop) return true;
+  return false;
+}
+
+std::vector<HWND> Win32Backend::DisableForms() {
+  std::vector<HWND> disabled;
+  for (const auto& [window, form] : forms_)
+    if (IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      disabled.push_back(window);
+    }
+  return disabled;
+}
+
+void Win32Backend::EnableForms(const std::vector<HWND>& forms) {
+  for (HWND window : forms)
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+}
+
+bool Win32Backend::InputQuery(const std::string& title, const std::string& prompt,
+                              std::string& value) {
+  const std::vector<HWND> disabled = DisableForms();
+  bool confirmed = false;
+  try {
+    // Over a form that stays on top the dialog does too, or the form could cover it.
+    confirmed =
+        RunInputDialog(instance_, ApplicationWindow(), AnyFormStaysOnTop(), title, prompt, value);
+  } catch (...) {
+    EnableForms(disabled);
+    throw;
+  }
+  EnableForms(disabled);
+  return confirmed;
+}
+
+void Win32Backend::ShowMessageBox(const std::string& title, const std::string& text,
+                                  ui::MessageKind kind) {
+  const std::vector<HWND> disabled = DisableForms();
+  centringHook = SetWindowsHookExA(WH_CBT, CentreWhenActivated, nullptr, GetCurrentThreadId());
+  UINT style = MB_OK;
+  if (kind == ui::MessageKind::Error) style |= MB_ICONERROR;
+  boxOnTop = AnyFormStaysOnTop();
+  if (boxOnTop) style |= MB_TOPMOST;
+  // Owned by the application window once it exists; an error while it is being made is shown
+  // without it.
+  const int shown = MessageBoxA(application_, text.c_str(), title.c_str(), style);
+  if (centringHook) UnhookWindowsHookEx(centringHook);
+  centringHook = nullptr;
+  EnableForms(disabled);
+  if (shown == 0) throw Exception("Cannot show the message " + text);
+}
+
+}  // namespace win32
