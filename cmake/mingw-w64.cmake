@@ -1,5 +1,6 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix thread model, for std::thread and
-# std::mutex). Install it with: scripts/install-deps.sh windows
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix thread model: GoogleTest, built
+# here for the tests, needs std::mutex, which GCC 12's win32 model lacks). Install it with:
+# scripts/install-deps.sh windows
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(_mingw x86_64-w64-mingw32)
@@ -28,5 +29,16 @@ if(DORVANE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${DORVANE_WINE})
 endif()
 
-# Every program links the C and C++ runtimes in, so it needs only the system's own DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Every program links the C and C++ runtimes in, so it needs only the system's own DLLs. A release
+# is made small: optimised for size, no run-time type information (nothing asks for it; thrown
+# types keep theirs), only the smallest functions inlined, and the code and data that nothing
+# calls left out.
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections -fno-rtti")
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=8 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+
+# Link-time optimisation for the release: what no path reaches is pruned across files.
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)  # also for GoogleTest, whose own files predate the policy
