@@ -41,4 +41,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
 
 # Link-time optimisation for the release: what no path reaches is pruned across files.
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
-set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)  # also for GoogleTest, whose own files predate the policy
+set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)  # GoogleTest's files predate the policy
