@@ -342,8 +342,7 @@ TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
   PointAt(clock);
-  session->Click(kLeft);
-  session->Click(kLeft);
+  session->DoubleClick(kLeft);
   EXPECT_TRUE(WaitUntilShows(clock, kBlue));  // 44:59
   EXPECT_EQ(session->Geometry(clock).x, session->ScreenWidth() - 60) << "a click is no drag";
 }
