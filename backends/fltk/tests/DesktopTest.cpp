@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "XSession.h"
 
@@ -365,6 +367,90 @@ TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
   EXPECT_TRUE(WaitForTick(clock));
   EXPECT_EQ(session->Geometry(clock), expected);
 }
+
+// Drags the window by its label in several quick steps, as a hand does, and returns where the
+// pointer went in all.
+void DragInSteps(const XSession& session, const Rect& from, int dx, int dy, int steps) {
+  const int x = from.x + 10, y = from.y + 5;
+  session.MoveTo(x, y);
+  session.Press(1);
+  for (int i = 1; i <= steps; ++i) session.MoveTo(x + dx * i / steps, y + dy * i / steps);
+  session.Release(1);
+}
+
+TEST_F(DesktopTest, AFastDragEndsExactlyWhereThePointerWent) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == session->ScreenWidth() - 60; }));
+  const Rect start = session->Geometry(clock);
+  DragInSteps(*session, start, -403, -251, 25);
+  const Rect expected{start.x - 403, start.y - 251, 60, 24};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == expected; }, 10s));
+  EXPECT_EQ(session->Geometry(clock), expected);
+}
+
+// The ways a desktop moves a window without the program asking.
+enum class SystemMove { ByAnotherProgram, ByAltDragInTheWindowManager };
+
+class MovedBySystemTest : public DesktopTest, public testing::WithParamInterface<SystemMove> {};
+
+TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const Rect start = session->Geometry(clock);
+  Display* display = session->Dpy();
+  if (GetParam() == SystemMove::ByAnotherProgram) {
+    XMoveWindow(display, clock, 400, 300);  // what `xdotool windowmove` does
+    XSync(display, False);
+  } else {
+    // At a hand's pace: openbox follows the pointer as its moves come.
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    session->MoveTo(start.x + 30, start.y + 12);
+    XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    session->Press(kLeft);
+    for (int i = 1; i <= 10; ++i) {
+      std::this_thread::sleep_for(20ms);
+      session->MoveTo(start.x + 30 + (400 - start.x) * i / 10,
+                      start.y + 12 + (300 - start.y) * i / 10);
+    }
+    std::this_thread::sleep_for(100ms);
+    session->Release(kLeft);
+    XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XSync(display, False);
+  }
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 400; }, 10s));
+  // The window manager lets go of the pointer once its move is over; clicks before that are its.
+  ASSERT_TRUE(WaitFor([&] {
+    const bool free = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
+                                   GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
+    if (free) XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    return free;
+  }));
+  const Rect moved = session->Geometry(clock);
+  ASSERT_EQ(moved, (Rect{400, 300, 60, 24}));
+
+  // The menu opens at the pointer, over the clock where it now is.
+  const ::Window menu = OpenMenu(clock);
+  const Rect m = session->Geometry(menu);
+  EXPECT_EQ(m.x, moved.x + moved.width / 2);
+  EXPECT_EQ(m.y, moved.y + moved.height / 2);
+  session->Key(XK_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+
+  // A drag moves it by the pointer's distance, from where it is.
+  DragInSteps(*session, moved, 97, 61, 8);
+  const Rect dragged{moved.x + 97, moved.y + 61, 60, 24};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == dragged; }, 10s));
+  EXPECT_EQ(session->Geometry(clock), dragged);
+
+  PointAt(clock);
+  session->DoubleClick(kLeft);
+  EXPECT_TRUE(WaitUntilShows(clock, kBlue)) << "the double-click restarts the count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
+                         testing::Values(SystemMove::ByAnotherProgram,
+                                         SystemMove::ByAltDragInTheWindowManager));
 
 TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   const ::Window clock = StartClock();
