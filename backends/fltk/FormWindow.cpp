@@ -4,6 +4,8 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include "TextFit.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -62,7 +64,12 @@ void LabelView::draw() {
   Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
   if (look_.Alignment == taLeftJustify) align |= FL_ALIGN_LEFT;
   if (look_.Alignment == taRightJustify) align |= FL_ALIGN_RIGHT;
-  fl_font(kSansFont, PixelSize(look_.FontHeight));
+  // Text too long for the label is drawn smaller, so every character shows.
+  const int size = ui::FittingFontSize(PixelSize(look_.FontHeight), w(), [this](int candidate) {
+    fl_font(kSansFont, candidate);
+    return static_cast<int>(fl_width(look_.Caption.c_str()));
+  });
+  fl_font(kSansFont, size);
   fl_color(ToFlColor(look_.FontColor));
   fl_draw(look_.Caption.c_str(), x(), y(), w(), h(), align, nullptr, 0);
 }

@@ -328,6 +328,62 @@ TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   EXPECT_TRUE(Shows(clock, kRed));
 }
 
+// The columns at the label's left and right edges that the text's ink reaches into.
+int InkInEdgeColumns(const Image& face, int columns) {
+  int ink = 0;
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x)
+      if (x < columns || x >= face.Width() - columns) {
+        const Rgb p = face.At(x, y);
+        if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) ++ink;
+      }
+  return ink;
+}
+
+// Ink columns of the text: how wide it is drawn.
+int InkWidth(const Image& face) {
+  int left = face.Width(), right = -1;
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x) {
+      const Rgb p = face.At(x, y);
+      if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  return right - left + 1;
+}
+
+TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const int normalWidth = InkWidth(Face(clock));  // e.g. "0:03", at the full size
+  // Cases: a count of three digits of minutes, and the longest count there is.
+  for (const char* minutes : {"120", "2147483647"}) {
+    ChooseRow(clock, kCustomTimeRow);
+    WaitForWindowNamed("Please enter the countdown number of minutes.");
+    session->Type(minutes);
+    session->Key(XK_Return);
+    ASSERT_TRUE(WaitUntilShows(clock, kBlue)) << minutes;
+    ASSERT_TRUE(WaitForTick(clock));
+    const Image face = Face(clock);
+    EXPECT_EQ(face.Width(), 60);
+    EXPECT_EQ(InkInEdgeColumns(face, 2), 0) << minutes << " minutes: the text touches the edge";
+    EXPECT_GT(InkWidth(face), normalWidth) << minutes << " minutes: every digit drawn";
+  }
+}
+
+TEST_F(DesktopTest, ANormalCountKeepsItsFullSize) {
+  const ::Window clock = StartClock();
+  PointAt(clock);
+  session->DoubleClick(kLeft);  // 45 minutes: "44:59"
+  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  const Image face = Face(clock);
+  // At 20 pixels "44:59" is about 48 pixels wide; a smaller size would be well under 44.
+  EXPECT_GE(InkWidth(face), 44);
+  EXPECT_EQ(InkInEdgeColumns(face, 2), 0);
+}
+
 TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
