@@ -285,6 +285,27 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
 }
 
+TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const ::Window menu = OpenMenu(clock);  // from the clock's middle: over its top-left quarter
+  const Rect c = session->Geometry(clock), m = session->Geometry(menu);
+  const Rect overlap{c.x, c.y, m.x + m.width - c.x, m.y + m.height - c.y};
+  ASSERT_GT(overlap.width, 0);
+  ASSERT_GT(overlap.height, 0);
+  const Image before = session->Capture(overlap);
+  std::this_thread::sleep_for(2500ms);  // two raises and more
+  const Image after = session->Capture(overlap);
+  int changed = 0;
+  for (int y = 0; y < after.Height(); ++y)
+    for (int x = 0; x < after.Width(); ++x) {
+      const Rgb a = before.At(x, y), b = after.At(x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+    }
+  EXPECT_EQ(changed, 0) << "the clock covers its menu";
+  session->Key(XK_Escape);
+}
+
 TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
