@@ -14,7 +14,7 @@ BUILD_DIR=${BUILD_DIR:-build/release}
 
 scripts/install-deps.sh build linux desktop-test bench
 cmake --preset release -B "$BUILD_DIR" >/dev/null
-cmake --build "$BUILD_DIR" --target Dorvane -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target Dorvane dorvane_catchup_bench -j2 >/dev/null
 program=$root/$BUILD_DIR/Dorvane
 mkdir -p "$BUILD_DIR/bench"
 xwatch=$root/$BUILD_DIR/bench/xwatch
@@ -118,6 +118,9 @@ analyse() {
 }
 
 declare -A cpu wake idle busy
+echo "== an 8-hour catch-up on the FLTK backend"
+"$root/$BUILD_DIR/bench/dorvane_catchup_bench"
+
 echo "== ticks for ${TICK_SECONDS} s, idle; CPU and wake-ups over the first 60 s"
 "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/idle" &
 watcher=$!

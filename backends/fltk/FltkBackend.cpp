@@ -212,12 +212,12 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
 }
 
 int Desktop::FilterEvent(void* event, void* self) {
-  // A window manager confirms each raise with a synthetic ConfigureNotify; FLTK would answer it
-  // with two round trips to the server, every second.
+  // A window manager confirms each raise with a synthetic ConfigureNotify, which FLTK would answer
+  // with two round trips to the server, every second; the forms deal with their own.
   const auto& xevent = *static_cast<const XEvent*>(event);
   if (xevent.type != ConfigureNotify) return 0;
   for (FormWindow* form : static_cast<Desktop*>(self)->forms_)
-    if (form->IsConfirmationOfPlace(xevent.xconfigure)) return 1;
+    if (form->HandleConfigure(xevent.xconfigure)) return 1;
   return 0;
 }
 

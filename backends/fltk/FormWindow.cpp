@@ -4,6 +4,11 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include "TextFit.h"
+
+#include <algorithm>
+#include <tuple>
+
 namespace fltk_backend {
 
 Fl_Color ToFlColor(TColor color) {
@@ -13,6 +18,8 @@ Fl_Color ToFlColor(TColor color) {
 }
 
 namespace {
+constexpr std::size_t kMaxPendingPlaces = 64;
+
 // The program's only face is a sans serif one ("MS Sans Serif" where it exists); FLTK's Helvetica
 // is the desktop's "sans".
 constexpr Fl_Font kSansFont = FL_HELVETICA;
@@ -57,7 +64,12 @@ void LabelView::draw() {
   Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
   if (look_.Alignment == taLeftJustify) align |= FL_ALIGN_LEFT;
   if (look_.Alignment == taRightJustify) align |= FL_ALIGN_RIGHT;
-  fl_font(kSansFont, PixelSize(look_.FontHeight));
+  // Text too long for the label is drawn smaller, so every character shows.
+  const int size = ui::FittingFontSize(PixelSize(look_.FontHeight), w(), [this](int candidate) {
+    fl_font(kSansFont, candidate);
+    return static_cast<int>(fl_width(look_.Caption.c_str()));
+  });
+  fl_font(kSansFont, size);
   fl_color(ToFlColor(look_.FontColor));
   fl_draw(look_.Caption.c_str(), x(), y(), w(), h(), align, nullptr, 0);
 }
@@ -67,7 +79,8 @@ void LabelView::draw() {
 FormWindow::FormWindow(ui::NativeEvents& events, const ui::FormLook& look)
     : Fl_Double_Window(look.Left, look.Top, look.Width, look.Height),
       events_(&events),
-      look_(look) {
+      look_(look),
+      serverPlace_(look.Left, look.Top) {
   end();
   force_position(1);
   border(look.Borderless ? 0 : 1);
@@ -78,10 +91,19 @@ FormWindow::FormWindow(ui::NativeEvents& events, const ui::FormLook& look)
 void FormWindow::Apply(const ui::FormLook& look) {
   const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
   look_ = look;
-  if (look.Left != x() || look.Top != y() || look.Width != w() || look.Height != h())
+  if (look.Left != x() || look.Top != y() || look.Width != w() || look.Height != h()) {
+    if (shown() && (look.Left != x() || look.Top != y())) {
+      pendingPlaces_.emplace_back(look.Left, look.Top);
+      // A window manager that never answers must not make the list grow without end.
+      if (pendingPlaces_.size() > kMaxPendingPlaces) pendingPlaces_.pop_front();
+    }
     resize(look.Left, look.Top, look.Width, look.Height);
-  // The frame can only change before the window is first shown.
-  if (!shown()) border(look.Borderless ? 0 : 1);
+  }
+  // The frame can only change before the window is first shown, where it then appears.
+  if (!shown()) {
+    border(look.Borderless ? 0 : 1);
+    serverPlace_ = {look.Left, look.Top};
+  }
   copy_label(look.Caption.c_str());
   color(ToFlColor(look.Color));
   redraw();
@@ -109,9 +131,42 @@ void FormWindow::Detach() {
   Fl::delete_widget(this);
 }
 
-bool FormWindow::IsConfirmationOfPlace(const XConfigureEvent& event) {
-  return event.send_event && shown() && event.window == fl_xid(this) && event.x == look_.Left &&
-         event.y == look_.Top && event.width == look_.Width && event.height == look_.Height;
+bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
+  if (!shown() || event.window != fl_xid(this)) return false;
+  if (event.width != w() || event.height != h()) return false;  // a new size: FLTK's business
+  // A window manager's own (synthetic) notice gives the place on the screen; the server's real
+  // one gives it in the frame the window manager put the window in.
+  const Place place = event.send_event ? Place{event.x, event.y} : RootPlaceNow();
+  if (place == serverPlace_) return true;  // the answer to a raise
+  if (place == Place{look_.Left, look_.Top}) {
+    serverPlace_ = place;  // the answer to the last move asked for
+    pendingPlaces_.clear();
+    return true;
+  }
+  const auto asked = std::find(pendingPlaces_.begin(), pendingPlaces_.end(), place);
+  if (asked != pendingPlaces_.end()) {
+    // The late answer to a move asked for earlier in a drag: the form is already further on.
+    serverPlace_ = place;
+    pendingPlaces_.erase(pendingPlaces_.begin(), asked + 1);
+    return true;
+  }
+  // Moved by the system: the form follows without asking for a move back.
+  serverPlace_ = place;
+  pendingPlaces_.clear();
+  look_.Left = place.first;
+  look_.Top = place.second;
+  x(place.first);
+  y(place.second);
+  if (events_) events_->NativeMoved(place.first, place.second);
+  return true;
+}
+
+FormWindow::Place FormWindow::RootPlaceNow() {
+  int rootX = 0, rootY = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(fl_display, fl_xid(this), RootWindow(fl_display, fl_screen), 0, 0, &rootX,
+                        &rootY, &child);
+  return {rootX, rootY};
 }
 
 void FormWindow::draw() {
@@ -143,13 +198,25 @@ int FormWindow::handle(int event) {
   }
 }
 
+FormWindow::Place FormWindow::ClientPoint() const {
+  // Where the window was when the server made the event, from the event itself.
+  const Place origin{Fl::event_x_root() - Fl::event_x(), Fl::event_y_root() - Fl::event_y()};
+  // While it is dragged the window lags behind the moves asked for; measured from an old place,
+  // the pointer would seem further on than it is and the drag would overshoot. Measure from where
+  // the form is instead.
+  if (IsOwnPlace(origin)) return {Fl::event_x_root() - look_.Left, Fl::event_y_root() - look_.Top};
+  return {Fl::event_x(), Fl::event_y()};
+}
+
+bool FormWindow::IsOwnPlace(const Place& place) const {
+  return place == serverPlace_ ||
+         std::find(pendingPlaces_.begin(), pendingPlaces_.end(), place) != pendingPlaces_.end();
+}
+
 void FormWindow::ReportMouse(int event) {
   if (!events_) return;
-  // The window moves under the pointer while it is dragged, and FLTK's window-relative position
-  // may still be that of the old place: measure from where the window was last put instead.
   const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
-  int x = rootX - look_.Left;
-  int y = rootY - look_.Top;
+  auto [x, y] = ClientPoint();
   int state = Fl::event_state();
   TMouseButton button = mbLeft;
   int buttonFlag = FL_BUTTON1;
@@ -184,8 +251,7 @@ void FormWindow::ReportMouse(int event) {
       // the move comes first, as it happened, so a drag ends where the pointer let go.
       if (lastPointer_ != std::pair(rootX, rootY)) {
         events_->NativeMouseMove(ShiftOf(state), x, y);
-        x = rootX - look_.Left;
-        y = rootY - look_.Top;
+        std::tie(x, y) = ClientPoint();  // the move may have moved the window
       }
       state &= ~buttonFlag;
       events_->NativeMouseUp(button, ShiftOf(state), x, y);

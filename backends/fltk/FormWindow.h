@@ -4,6 +4,7 @@
 #include <FL/Fl_Widget.H>
 #include <X11/Xlib.h>
 
+#include <deque>
 #include <utility>
 
 #include "Backend.h"
@@ -31,19 +32,29 @@ class FormWindow : public Fl_Double_Window {
   void SetOwnedByToolWindow(bool tool);
   // The form no longer hears from its window; the window goes away once FLTK is done with it.
   void Detach();
-  // The window manager's answer to a raise: the window is where it was put, nothing to do.
-  bool IsConfirmationOfPlace(const XConfigureEvent& event);
+  // A ConfigureNotify: the answers to our own raises and moves are swallowed, a move made by the
+  // system is reported to the form. Returns whether the event was this window's and is dealt with.
+  bool HandleConfigure(const XConfigureEvent& event);
 
   int handle(int event) override;
   void draw() override;
 
  private:
+  using Place = std::pair<int, int>;
+
   static void OnCloseRequest(Fl_Widget* widget, void*);
   void ReportMouse(int event);
+  Place ClientPoint() const;
+  bool IsOwnPlace(const Place& place) const;
+  Place RootPlaceNow();
 
   ui::NativeEvents* events_;
   ui::FormLook look_;
   std::pair<int, int> lastPointer_{-1, -1};  // root position of the last event reported
+  // Where the server last said the window is, and the places asked of it since that it has not
+  // confirmed yet, oldest first: during a drag the window lags behind the form by these.
+  Place serverPlace_;
+  std::deque<Place> pendingPlaces_;
   bool ownedByToolWindow_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "XSession.h"
 
@@ -283,6 +285,27 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
 }
 
+TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const ::Window menu = OpenMenu(clock);  // from the clock's middle: over its top-left quarter
+  const Rect c = session->Geometry(clock), m = session->Geometry(menu);
+  const Rect overlap{c.x, c.y, m.x + m.width - c.x, m.y + m.height - c.y};
+  ASSERT_GT(overlap.width, 0);
+  ASSERT_GT(overlap.height, 0);
+  const Image before = session->Capture(overlap);
+  std::this_thread::sleep_for(2500ms);  // two raises and more
+  const Image after = session->Capture(overlap);
+  int changed = 0;
+  for (int y = 0; y < after.Height(); ++y)
+    for (int x = 0; x < after.Width(); ++x) {
+      const Rgb a = before.At(x, y), b = after.At(x, y);
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+    }
+  EXPECT_EQ(changed, 0) << "the clock covers its menu";
+  session->Key(XK_Escape);
+}
+
 TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
@@ -326,6 +349,62 @@ TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   EXPECT_TRUE(Shows(clock, kRed));
 }
 
+// The columns at the label's left and right edges that the text's ink reaches into.
+int InkInEdgeColumns(const Image& face, int columns) {
+  int ink = 0;
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x)
+      if (x < columns || x >= face.Width() - columns) {
+        const Rgb p = face.At(x, y);
+        if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) ++ink;
+      }
+  return ink;
+}
+
+// Ink columns of the text: how wide it is drawn.
+int InkWidth(const Image& face) {
+  int left = face.Width(), right = -1;
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x) {
+      const Rgb p = face.At(x, y);
+      if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  return right - left + 1;
+}
+
+TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const int normalWidth = InkWidth(Face(clock));  // e.g. "0:03", at the full size
+  // Cases: a count of three digits of minutes, and the longest count there is.
+  for (const char* minutes : {"120", "2147483647"}) {
+    ChooseRow(clock, kCustomTimeRow);
+    WaitForWindowNamed("Please enter the countdown number of minutes.");
+    session->Type(minutes);
+    session->Key(XK_Return);
+    ASSERT_TRUE(WaitUntilShows(clock, kBlue)) << minutes;
+    ASSERT_TRUE(WaitForTick(clock));
+    const Image face = Face(clock);
+    EXPECT_EQ(face.Width(), 60);
+    EXPECT_EQ(InkInEdgeColumns(face, 2), 0) << minutes << " minutes: the text touches the edge";
+    EXPECT_GT(InkWidth(face), normalWidth) << minutes << " minutes: every digit drawn";
+  }
+}
+
+TEST_F(DesktopTest, ANormalCountKeepsItsFullSize) {
+  const ::Window clock = StartClock();
+  PointAt(clock);
+  session->DoubleClick(kLeft);  // 45 minutes: "44:59"
+  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  const Image face = Face(clock);
+  // At 20 pixels "44:59" is about 48 pixels wide; a smaller size would be well under 44.
+  EXPECT_GE(InkWidth(face), 44);
+  EXPECT_EQ(InkInEdgeColumns(face, 2), 0);
+}
+
 TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
@@ -342,8 +421,7 @@ TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
   PointAt(clock);
-  session->Click(kLeft);
-  session->Click(kLeft);
+  session->DoubleClick(kLeft);
   EXPECT_TRUE(WaitUntilShows(clock, kBlue));  // 44:59
   EXPECT_EQ(session->Geometry(clock).x, session->ScreenWidth() - 60) << "a click is no drag";
 }
@@ -366,6 +444,90 @@ TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
   EXPECT_TRUE(WaitForTick(clock));
   EXPECT_EQ(session->Geometry(clock), expected);
 }
+
+// Drags the window by its label in several quick steps, as a hand does, and returns where the
+// pointer went in all.
+void DragInSteps(const XSession& session, const Rect& from, int dx, int dy, int steps) {
+  const int x = from.x + 10, y = from.y + 5;
+  session.MoveTo(x, y);
+  session.Press(1);
+  for (int i = 1; i <= steps; ++i) session.MoveTo(x + dx * i / steps, y + dy * i / steps);
+  session.Release(1);
+}
+
+TEST_F(DesktopTest, AFastDragEndsExactlyWhereThePointerWent) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == session->ScreenWidth() - 60; }));
+  const Rect start = session->Geometry(clock);
+  DragInSteps(*session, start, -403, -251, 25);
+  const Rect expected{start.x - 403, start.y - 251, 60, 24};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == expected; }, 10s));
+  EXPECT_EQ(session->Geometry(clock), expected);
+}
+
+// The ways a desktop moves a window without the program asking.
+enum class SystemMove { ByAnotherProgram, ByAltDragInTheWindowManager };
+
+class MovedBySystemTest : public DesktopTest, public testing::WithParamInterface<SystemMove> {};
+
+TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const Rect start = session->Geometry(clock);
+  Display* display = session->Dpy();
+  if (GetParam() == SystemMove::ByAnotherProgram) {
+    XMoveWindow(display, clock, 400, 300);  // what `xdotool windowmove` does
+    XSync(display, False);
+  } else {
+    // At a hand's pace: openbox follows the pointer as its moves come.
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    session->MoveTo(start.x + 30, start.y + 12);
+    XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    session->Press(kLeft);
+    for (int i = 1; i <= 10; ++i) {
+      std::this_thread::sleep_for(20ms);
+      session->MoveTo(start.x + 30 + (400 - start.x) * i / 10,
+                      start.y + 12 + (300 - start.y) * i / 10);
+    }
+    std::this_thread::sleep_for(100ms);
+    session->Release(kLeft);
+    XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XSync(display, False);
+  }
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 400; }, 10s));
+  // The window manager lets go of the pointer once its move is over; clicks before that are its.
+  ASSERT_TRUE(WaitFor([&] {
+    const bool free = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
+                                   GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
+    if (free) XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    return free;
+  }));
+  const Rect moved = session->Geometry(clock);
+  ASSERT_EQ(moved, (Rect{400, 300, 60, 24}));
+
+  // The menu opens at the pointer, over the clock where it now is.
+  const ::Window menu = OpenMenu(clock);
+  const Rect m = session->Geometry(menu);
+  EXPECT_EQ(m.x, moved.x + moved.width / 2);
+  EXPECT_EQ(m.y, moved.y + moved.height / 2);
+  session->Key(XK_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+
+  // A drag moves it by the pointer's distance, from where it is.
+  DragInSteps(*session, moved, 97, 61, 8);
+  const Rect dragged{moved.x + 97, moved.y + 61, 60, 24};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == dragged; }, 10s));
+  EXPECT_EQ(session->Geometry(clock), dragged);
+
+  PointAt(clock);
+  session->DoubleClick(kLeft);
+  EXPECT_TRUE(WaitUntilShows(clock, kBlue)) << "the double-click restarts the count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
+                         testing::Values(SystemMove::ByAnotherProgram,
+                                         SystemMove::ByAltDragInTheWindowManager));
 
 TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   const ::Window clock = StartClock();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -170,21 +171,12 @@ XSession::XSession() {
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
 
-  // openbox without its mouse bindings: its click-to-focus grab, slowed down on a busy machine,
-  // now and then swallows the second press of a fast double-click before the program sees it.
+  // openbox as users run it: its default configuration (click-to-focus, Alt+drag, Alt+F4), read
+  // from the system's folder because the configuration home is an empty folder of our own.
   char folder[] = "/tmp/dorvane-openbox-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   configFolder_ = folder;
-  const std::string config = configFolder_ + "/rc.xml";
-  if (FILE* file = std::fopen(config.c_str(), "w")) {
-    std::fputs(
-        "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-        "  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>\n"
-        "  <mouse></mouse>\n  <keyboard></keyboard>\n</openbox_config>\n",
-        file);
-    std::fclose(file);
-  }
-  windowManager_ = Start({"openbox", "--sm-disable", "--config-file", config});
+  windowManager_ = Start({"openbox", "--sm-disable"}, {"XDG_CONFIG_HOME=" + configFolder_});
   const bool managed = WaitFor([this] {
     return !Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
   });
@@ -195,10 +187,8 @@ XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
   windowManager_.Stop();
   server_.Stop();
-  if (!configFolder_.empty()) {
-    std::remove((configFolder_ + "/rc.xml").c_str());
-    rmdir(configFolder_.c_str());
-  }
+  // openbox may have left its own state there.
+  if (!configFolder_.empty()) std::filesystem::remove_all(configFolder_);
 }
 
 int XSession::ScreenWidth() const {
@@ -336,6 +326,12 @@ void XSession::Release(unsigned button) const {
 void XSession::Click(unsigned button) const {
   Press(button);
   Release(button);
+}
+
+void XSession::DoubleClick(unsigned button) const {
+  Click(button);
+  std::this_thread::sleep_for(40ms);
+  Click(button);
 }
 
 void XSession::Key(unsigned long keysym) const {

@@ -97,6 +97,10 @@ class XSession {
   void Press(unsigned button) const;
   void Release(unsigned button) const;
   void Click(unsigned button) const;
+  // Two clicks as fast as a hand makes them. Not back to back: openbox's click-to-focus grab
+  // freezes the pointer at the first press, and a second press queued within a millisecond or two
+  // of the first is now and then lost before any client sees it (xev loses it too).
+  void DoubleClick(unsigned button) const;
   void Key(unsigned long keysym) const;
   void Type(const std::string& text) const;
 
