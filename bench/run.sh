@@ -120,6 +120,18 @@ analyse() {
 declare -A cpu wake idle busy
 echo "== an 8-hour catch-up on the FLTK backend"
 "$root/$BUILD_DIR/bench/dorvane_catchup_bench"
+if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "== an 8-hour catch-up on the Win32 backend, under Wine (tick by tick takes about a minute)"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target dorvane_catchup_bench >/dev/null
+  (
+    export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    wineboot --init >/dev/null 2>&1
+    wine "$root/build/windows/bench/dorvane_catchup_bench.exe" | tr -d '\r'
+    wineserver -k
+  )
+fi
 
 echo "== ticks for ${TICK_SECONDS} s, idle; CPU and wake-ups over the first 60 s"
 "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/idle" &
