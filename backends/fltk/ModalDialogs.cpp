@@ -63,6 +63,18 @@ void MarkAsDialog(Fl_Window& window) {
                   reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
+// Notes that the window was unmapped: that is the window manager, FLTK hides it by destroying it.
+struct UnmapWatch {
+  ::Window window;
+  bool unmapped;
+};
+int NoteUnmap(void* event, void* watch) {
+  const auto& xevent = *static_cast<const XEvent*>(event);
+  auto& seen = *static_cast<UnmapWatch*>(watch);
+  if (xevent.type == UnmapNotify && xevent.xunmap.window == seen.window) seen.unmapped = true;
+  return 0;  // FLTK handles it as usual
+}
+
 // Shows the window as a fixed-size modal dialog and runs the event loop until it is hidden.
 void RunModal(Fl_Window& window) {
   window.size_range(window.w(), window.h(), window.w(), window.h());
@@ -70,16 +82,18 @@ void RunModal(Fl_Window& window) {
   window.set_modal();
   window.show();
   MarkAsDialog(window);
-  bool mapped = false;
+  // openbox offers minimise on every dialog and minimises the clock with it: a box minimised all
+  // the same shows itself again at once, and the window manager brings the clock back with it.
+  UnmapWatch watch{fl_xid(&window), false};
+  Fl::add_system_handler(NoteUnmap, &watch);
   while (window.shown()) {
     Fl::wait();
-    // Minimised all the same (openbox offers it on every dialog and takes the clock along):
-    // shown again at once, which brings the clock back with it.
-    if (window.visible())
-      mapped = true;
-    else if (mapped && window.shown())
+    if (watch.unmapped && window.shown()) {
+      watch.unmapped = false;
       window.show();
+    }
   }
+  Fl::remove_system_handler(NoteUnmap);
 }
 
 // FLTK reads "@" in labels as the start of a symbol; "@@" is a plain one.
