@@ -134,15 +134,26 @@ class Dialogs {
 
   Image Face() const { return session_->Capture(session_->Geometry(clock_)); }
 
-  // Right-clicks the clock and picks a row counted from the menu's end with the Up key.
+  // Right-clicks the clock and clicks a row counted from the menu's end: its fourteen rows of
+  // text are of one height (the separators are lines drawn under a row).
   void ChooseFromTheBottomOfTheMenu(int rowsUp) {
     const Rect c = session_->Geometry(clock_);
     session_->MoveTo(c.x + c.width / 2, c.y + c.height / 2);
     session_->Click(3);
-    if (!WaitFor([&] { return !session_->Popups().empty(); }))
-      throw std::runtime_error("no menu opened");
-    for (int i = 0; i < rowsUp; ++i) session_->Key(XK_Up);
-    session_->Key(XK_Return);
+    ::Window menu = 0;
+    const bool open = WaitFor([&] {
+      const auto popups = session_->Popups();
+      if (popups.empty()) return false;
+      menu = popups.back();
+      return true;
+    });
+    if (!open) throw std::runtime_error("no menu opened");
+    constexpr int kRows = 14;
+    const Rect m = session_->Geometry(menu);
+    session_->MoveTo(m.x + m.width / 2, m.y + m.height * (2 * (kRows - rowsUp) + 1) / (2 * kRows));
+    session_->Click(1);
+    if (!WaitFor([&] { return !session_->Viewable(menu); }))
+      throw std::runtime_error("the menu did not close");
   }
 
   ::Window WaitForWindowNamed(const std::string& title) {
@@ -308,6 +319,12 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   if (box == Box::CustomTime) return;
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
+  // Read once painted (all at once: the box is double-buffered) in FLTK's grey, over the root's
+  // black.
+  const auto painted = [&] {
+    return session.Capture(r).Count({192, 192, 192}, 8) >= r.width * r.height / 2;
+  };
+  EXPECT_TRUE(WaitFor(painted, 10s));
   const Image face = session.Capture(r);
   EXPECT_LT(face.Count(kWhite, 8), 500) << "an icon block";
   if (box == Box::Error) {
