@@ -8,8 +8,11 @@
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace fltk_backend {
 
@@ -31,15 +34,66 @@ int ScreenH() {
   return h;
 }
 
+// In the middle of the primary screen (FLTK's screen 0), wherever that screen is.
 void CentreOnScreen(Fl_Window& window) {
-  window.position((ScreenW() - window.w()) / 2, (ScreenH() - window.h()) / 2);
+  int x, y, w, h;
+  Fl::screen_xywh(x, y, w, h, 0);
+  window.position(x + (w - window.w()) / 2, y + (h - window.h()) / 2);
 }
 
-// Shows the window modally and runs the event loop until it is hidden.
+// Tells the window manager that the window is a dialog: FLTK already makes a modal window
+// transient for the program's window, but offers minimise, and a window manager that minimises
+// a dialog minimises the window it belongs to with it — the clock, which has no taskbar entry
+// to come back from. Move and close only; the size is fixed through the size hints.
+void MarkAsDialog(Fl_Window& window) {
+  const ::Window xid = fl_xid(&window);
+  const Atom type = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dialog = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  XChangeProperty(fl_display, xid, type, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dialog), 1);
+  // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. Set after the type, so
+  // a window manager that reads both again when these change sees the type too.
+  constexpr long kFunctionsGiven = 1, kDecorationsGiven = 2;
+  constexpr long kMove = 4, kClose = 32;
+  constexpr long kBorder = 2, kTitle = 8, kWindowMenu = 16;
+  const long hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | kClose,
+                         kBorder | kTitle | kWindowMenu, 0, 0};
+  const Atom motif = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, xid, motif, motif, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
+// Notes that the window was unmapped: that is the window manager, FLTK hides it by destroying it.
+struct UnmapWatch {
+  ::Window window;
+  bool unmapped;
+};
+int NoteUnmap(void* event, void* watch) {
+  const auto& xevent = *static_cast<const XEvent*>(event);
+  auto& seen = *static_cast<UnmapWatch*>(watch);
+  if (xevent.type == UnmapNotify && xevent.xunmap.window == seen.window) seen.unmapped = true;
+  return 0;  // FLTK handles it as usual
+}
+
+// Shows the window as a fixed-size modal dialog and runs the event loop until it is hidden.
 void RunModal(Fl_Window& window) {
+  window.size_range(window.w(), window.h(), window.w(), window.h());
+  CentreOnScreen(window);
   window.set_modal();
   window.show();
-  while (window.shown()) Fl::wait();
+  MarkAsDialog(window);
+  // openbox offers minimise on every dialog and minimises the clock with it: a box minimised all
+  // the same shows itself again at once, and the window manager brings the clock back with it.
+  UnmapWatch watch{fl_xid(&window), false};
+  Fl::add_system_handler(NoteUnmap, &watch);
+  while (window.shown()) {
+    Fl::wait();
+    if (watch.unmapped && window.shown()) {
+      watch.unmapped = false;
+      window.show();
+    }
+  }
+  Fl::remove_system_handler(NoteUnmap);
 }
 
 // FLTK reads "@" in labels as the start of a symbol; "@@" is a plain one.
@@ -52,9 +106,28 @@ std::string Literal(const std::string& text) {
   return plain;
 }
 
-void HideParentWindow(Fl_Widget* widget, void*) {
-  widget->window()->hide();
+// For a button and for the window itself (its close box, Alt+F4, the window manager's close
+// request, Escape): hides the dialog the widget is in, which ends its modal loop.
+void CloseDialog(Fl_Widget* widget, void*) {
+  Fl_Window* dialog = widget->as_window() ? widget->as_window() : widget->window();
+  dialog->hide();
 }
+
+// The mark of an error box: a red disc with a white cross.
+class ErrorMark : public Fl_Widget {
+ public:
+  ErrorMark(int x, int y, int size) : Fl_Widget(x, y, size, size) {}
+  void draw() override {
+    fl_color(FL_RED);
+    fl_pie(x(), y(), w(), h(), 0, 360);
+    const int inset = w() * 3 / 10;
+    fl_color(FL_WHITE);
+    fl_line_style(FL_SOLID | FL_CAP_ROUND, std::max(2, w() / 9));
+    fl_line(x() + inset, y() + inset, x() + w() - 1 - inset, y() + h() - 1 - inset);
+    fl_line(x() + w() - 1 - inset, y() + inset, x() + inset, y() + h() - 1 - inset);
+    fl_line_style(0);
+  }
+};
 }  // namespace
 
 // ---- the popup menu ----
@@ -146,11 +219,10 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
         widget->window()->hide();
       },
       &confirmed);
-  cancel.callback(HideParentWindow);
+  cancel.callback(CloseDialog);
   cancel.shortcut(FL_Escape);
-  window.callback(HideParentWindow);  // the title bar's close box and Escape cancel
+  window.callback(CloseDialog);  // closed by any other means: cancelled
 
-  CentreOnScreen(window);
   field.take_focus();
   field.position(field.size(), 0);  // the whole text selected
   RunModal(window);
@@ -160,34 +232,33 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 
 // ---- the message box ----
 
+// The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
+// and a red mark beside the text of an error.
 void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind) {
-  constexpr int iconSize = 40;
+  constexpr int markSize = 32;
+  const bool error = kind == ui::MessageKind::Error;
   fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
   int textW = 0, textH = 0;
   fl_measure(text.c_str(), textW, textH, 0);  // no wrapping: the text's own lines
-  textH = std::max(textH, iconSize);
-  const int width = std::max(3 * kMargin + iconSize + textW + kMargin, kButtonWidth + 4 * kMargin);
-  const int buttonsTop = kMargin + textH + kMargin;
+  const int textLeft = error ? 2 * kMargin + markSize : 2 * kMargin;
+  const int bodyH = error ? std::max(textH, markSize) : textH;
+  const int width = std::max(textLeft + textW + 2 * kMargin, kButtonWidth + 4 * kMargin);
+  const int buttonsTop = 2 * kMargin + bodyH;
   const int height = buttonsTop + kButtonHeight + kMargin;
 
   Fl_Double_Window window(width, height);
   window.copy_label(title.c_str());
-  Fl_Box icon(kMargin, kMargin, iconSize, iconSize, kind == ui::MessageKind::Error ? "!" : "i");
-  icon.box(FL_THIN_UP_BOX);
-  icon.labelfont(FL_TIMES_BOLD);
-  icon.labelsize(32);
-  icon.color(FL_WHITE);
-  icon.labelcolor(kind == ui::MessageKind::Error ? FL_RED : FL_BLUE);
-  Fl_Box message(2 * kMargin + iconSize, kMargin, textW + kMargin, textH);
+  std::optional<ErrorMark> mark;
+  if (error) mark.emplace(kMargin, kMargin + (bodyH - markSize) / 2, markSize);
+  Fl_Box message(textLeft, kMargin + (bodyH - textH) / 2, textW, textH);
   const std::string messageText = Literal(text);
   message.label(messageText.c_str());
   message.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP);
   Fl_Return_Button ok((width - kButtonWidth) / 2, buttonsTop, kButtonWidth, kButtonHeight, "OK");
-  ok.callback(HideParentWindow);
-  window.callback(HideParentWindow);
+  ok.callback(CloseDialog);
+  window.callback(CloseDialog);
   window.end();
 
-  CentreOnScreen(window);
   RunModal(window);
 }
 

@@ -341,6 +341,31 @@ void XSession::Key(unsigned long keysym) const {
   XSync(display_, False);
 }
 
+void XSession::KeyWith(unsigned long modifier, unsigned long keysym) const {
+  const KeyCode held = XKeysymToKeycode(display_, modifier);
+  XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  Key(keysym);
+  XTestFakeKeyEvent(display_, held, False, CurrentTime);
+  XSync(display_, False);
+}
+
+Atom XSession::AtomNamed(const char* name) const {
+  return XInternAtom(display_, name, False);
+}
+
+void XSession::AskWindowManager(::Window window, const char* type,
+                                const std::vector<long>& items) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = AtomNamed(type);
+  event.xclient.format = 32;
+  for (std::size_t i = 0; i < items.size() && i < 5; ++i) event.xclient.data.l[i] = items[i];
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display_, False);
+}
+
 void XSession::Type(const std::string& text) const {
   for (char c : text) {
     const char name[2] = {c, 0};

@@ -102,7 +102,14 @@ class XSession {
   // of the first is now and then lost before any client sees it (xev loses it too).
   void DoubleClick(unsigned button) const;
   void Key(unsigned long keysym) const;
+  // The key pressed while the modifier (e.g. XK_Alt_L) is held.
+  void KeyWith(unsigned long modifier, unsigned long keysym) const;
   void Type(const std::string& text) const;
+
+  // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a
+  // client message of the given type to the root window, with up to five 32-bit items.
+  void AskWindowManager(::Window window, const char* type, const std::vector<long>& items) const;
+  Atom AtomNamed(const char* name) const;
 
  private:
   Process server_;

@@ -1,0 +1,379 @@
+// The Linux program's boxes and its custom-time dialog, in a real X session under openbox's
+// default configuration: every way a desktop offers to close them, how they look, and that
+// nothing done to them hides the clock.
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "XSession.h"
+
+namespace {
+using namespace e2e;
+
+constexpr Rgb kGreen{0, 128, 0}, kRed{255, 0, 0}, kFace{240, 240, 240}, kWhite{255, 255, 255};
+constexpr const char* kQueryTitle = "Please enter the countdown number of minutes.";
+// The boxes' buttons: 80 × 25, 10 pixels from the bottom; OK then Cancel from the right edge.
+constexpr int kButtonWidth = 80, kButtonHeight = 25, kMargin = 10;
+
+enum class Box { About, Warning, Error, CustomTime };
+enum class Way { Ok, Cancel, Enter, Escape, CloseButton, AltF4, CloseRequest };
+
+std::string NameOf(Box box) {
+  switch (box) {
+    case Box::About:
+      return "About";
+    case Box::Warning:
+      return "Warning";
+    case Box::Error:
+      return "Error";
+    case Box::CustomTime:
+      return "CustomTime";
+  }
+  return "";
+}
+
+std::string NameOf(Way way) {
+  switch (way) {
+    case Way::Ok:
+      return "Ok";
+    case Way::Cancel:
+      return "Cancel";
+    case Way::Enter:
+      return "Enter";
+    case Way::Escape:
+      return "Escape";
+    case Way::CloseButton:
+      return "CloseButton";
+    case Way::AltF4:
+      return "AltF4";
+    case Way::CloseRequest:
+      return "CloseRequest";
+  }
+  return "";
+}
+
+bool Has(const std::vector<std::string>& atoms, const std::string& atom) {
+  return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
+}
+
+class Dialogs {
+ public:
+  Dialogs() : session_(std::make_unique<XSession>()) {}
+  ~Dialogs() {
+    program_.Stop();  // by PID, before the session ends
+    session_.reset();
+  }
+
+  XSession& Session() { return *session_; }
+  Process& Program() { return program_; }
+  ::Window Clock() const { return clock_; }
+
+  // Brings up the box as a user meets it; returns its window. The error box is the one the
+  // program shows when the system refuses it a timer at start (strace makes timerfd_create
+  // fail as it does when the process is out of file descriptors); there is no clock then.
+  ::Window Open(Box box) {
+    if (box == Box::Error) {
+      program_ = session_->Start({"strace", "-o", "/dev/null", "-e", "trace=timerfd_create", "-e",
+                                  "inject=timerfd_create:error=EMFILE", DORVANE_PROGRAM});
+      return WaitForWindowNamed("Dorvane");
+    }
+    StartClock();
+    if (box == Box::About) {
+      ChooseFromTheBottomOfTheMenu(2);
+      return WaitForWindowNamed("Dorvane");
+    }
+    ChooseFromTheBottomOfTheMenu(4);  // Custom time
+    const ::Window query = WaitForWindowNamed(kQueryTitle);
+    if (box == Box::CustomTime) return query;
+    WaitForFocus(query);
+    session_->Type("0");
+    session_->Key(XK_Return);
+    return WaitForWindowNamed("Dorvane");
+  }
+
+  // Waits for the text on the clock to change, as it does at each tick.
+  bool WaitForTick() {
+    const std::vector<bool> now = Face().Shape(kFace);
+    return WaitFor([&] { return Face().Shape(kFace) != now; });
+  }
+  bool WaitUntilShows(Rgb colour) {
+    return WaitFor([&] { return Face().Count(colour) >= 10; });
+  }
+
+  // The keys go to a box once the window manager has given it the focus.
+  void WaitForFocus(::Window window) {
+    if (!WaitFor([&] { return session_->Focus() == window; }, 10s))
+      throw std::runtime_error("the box did not get the focus");
+  }
+
+  void ClickAt(int x, int y) {
+    session_->MoveTo(x, y);
+    session_->Click(1);
+  }
+
+ private:
+  void StartClock() {
+    program_ = session_->Start({DORVANE_PROGRAM});
+    const bool shown = WaitFor([&] {
+      const auto windows = session_->ClientsOfClass("Dorvane");
+      if (windows.empty() || !session_->Viewable(windows.front())) return false;
+      clock_ = windows.front();
+      return true;
+    });
+    if (!shown) throw std::runtime_error("the clock's window did not show");
+  }
+
+  Image Face() const { return session_->Capture(session_->Geometry(clock_)); }
+
+  // Right-clicks the clock and clicks a row counted from the menu's end: its fourteen rows of
+  // text are of one height (the separators are lines drawn under a row).
+  void ChooseFromTheBottomOfTheMenu(int rowsUp) {
+    const Rect c = session_->Geometry(clock_);
+    session_->MoveTo(c.x + c.width / 2, c.y + c.height / 2);
+    session_->Click(3);
+    ::Window menu = 0;
+    const bool open = WaitFor([&] {
+      const auto popups = session_->Popups();
+      if (popups.empty()) return false;
+      menu = popups.back();
+      return true;
+    });
+    if (!open) throw std::runtime_error("no menu opened");
+    constexpr int kRows = 14;
+    const Rect m = session_->Geometry(menu);
+    session_->MoveTo(m.x + m.width / 2, m.y + m.height * (2 * (kRows - rowsUp) + 1) / (2 * kRows));
+    session_->Click(1);
+    if (!WaitFor([&] { return !session_->Viewable(menu); }))
+      throw std::runtime_error("the menu did not close");
+  }
+
+  ::Window WaitForWindowNamed(const std::string& title) {
+    ::Window found = 0;
+    const bool shown = WaitFor([&] {
+      const auto window = session_->ClientNamed(title);
+      if (!window || !session_->Viewable(*window)) return false;
+      found = *window;
+      return true;
+    });
+    if (!shown) throw std::runtime_error("no window titled " + title);
+    return found;
+  }
+
+  std::unique_ptr<XSession> session_;
+  Process program_;
+  ::Window clock_ = 0;
+};
+
+// ---- every box closes by every way, and closing one is its OK or Cancel ----
+
+struct Closing {
+  Box box;
+  Way way;
+};
+
+class BoxCloses : public testing::TestWithParam<Closing> {};
+
+TEST_P(BoxCloses, AndTheProgramGoesOn) {
+  const auto [box, way] = GetParam();
+  Dialogs desktop;
+  XSession& session = desktop.Session();
+  const ::Window window = desktop.Open(box);
+  desktop.WaitForFocus(window);
+  if (box == Box::CustomTime) session.Type("1");  // replaces the selected text
+  if (box != Box::Error) {
+    EXPECT_TRUE(desktop.WaitForTick()) << "the clock ticks behind the box";
+  }
+
+  const Rect r = session.Geometry(window);
+  const int buttonMiddle = r.y + r.height - kMargin - kButtonHeight / 2;
+  switch (way) {
+    case Way::Ok:
+      if (box == Box::CustomTime)
+        desktop.ClickAt(r.x + r.width - 2 * (kButtonWidth + kMargin) + kButtonWidth / 2,
+                        buttonMiddle);
+      else
+        desktop.ClickAt(r.x + r.width / 2, buttonMiddle);
+      break;
+    case Way::Cancel:
+      desktop.ClickAt(r.x + r.width - kMargin - kButtonWidth / 2, buttonMiddle);
+      break;
+    case Way::Enter:
+      session.Key(XK_Return);
+      break;
+    case Way::Escape:
+      session.Key(XK_Escape);
+      break;
+    case Way::CloseButton: {
+      // openbox's close button ends its title bar, on the right.
+      const auto frame = session.Cardinals(window, "_NET_FRAME_EXTENTS");  // left right top bottom
+      ASSERT_EQ(frame.size(), 4u);
+      desktop.ClickAt(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
+      break;
+    }
+    case Way::AltF4:
+      session.KeyWith(XK_Alt_L, XK_F4);
+      break;
+    case Way::CloseRequest:
+      // The window manager then sends the box WM_DELETE_WINDOW.
+      session.AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 1});
+      break;
+  }
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); })) << "the box is still open";
+
+  if (box == Box::Error) {
+    // The error ends the start; its box closed, the program exits normally.
+    ASSERT_TRUE(WaitFor([&] { return desktop.Program().Poll().has_value(); }));
+    EXPECT_EQ(desktop.Program().Poll(), std::optional<int>(0));
+    return;
+  }
+  ASSERT_TRUE(desktop.WaitForTick());
+  EXPECT_FALSE(desktop.Program().Poll().has_value()) << "the program ended";
+  const bool confirmed = way == Way::Ok || way == Way::Enter;
+  if (box == Box::CustomTime) {
+    EXPECT_TRUE(desktop.WaitUntilShows(confirmed ? kGreen : kRed))
+        << (confirmed ? "one minute was not started" : "a closed dialog changed the count");
+  }
+
+  // Another program's window takes the keyboard; nothing in the program takes it back.
+  Display* display = session.Dpy();
+  const ::Window other =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 100, 100, 200, 100, 0, 0,
+                          WhitePixel(display, DefaultScreen(display)));
+  XStoreName(display, other, "another program");
+  XMapWindow(display, other);
+  XSync(display, False);
+  ASSERT_TRUE(WaitFor([&] { return session.Viewable(other); }));
+  XSetInputFocus(display, other, RevertToParent, CurrentTime);
+  XSync(display, False);
+  EXPECT_TRUE(desktop.WaitForTick());
+  EXPECT_TRUE(desktop.WaitForTick());
+  EXPECT_EQ(session.Focus(), other);
+  XDestroyWindow(display, other);
+  XSync(display, False);
+}
+
+std::vector<Closing> EveryBoxByEveryWay() {
+  std::vector<Closing> cases;
+  for (Box box : {Box::About, Box::Warning, Box::Error, Box::CustomTime})
+    for (Way way : {Way::Ok, Way::Cancel, Way::Enter, Way::Escape, Way::CloseButton, Way::AltF4,
+                    Way::CloseRequest})
+      if (way != Way::Cancel || box == Box::CustomTime) cases.push_back({box, way});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, BoxCloses, testing::ValuesIn(EveryBoxByEveryWay()),
+                         [](const testing::TestParamInfo<Closing>& test) {
+                           return NameOf(test.param.box) + "By" + NameOf(test.param.way);
+                         });
+
+// ---- each box is a fixed-size dialog of the clock, centred, and cannot take the clock away ----
+
+class EachBox : public testing::TestWithParam<Box> {};
+
+TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
+  const Box box = GetParam();
+  Dialogs desktop;
+  XSession& session = desktop.Session();
+  const ::Window window = desktop.Open(box);
+  const Rect r = session.Geometry(window);
+
+  EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+  if (box != Box::Error) {  // the error box comes before the clock exists
+    EXPECT_EQ(session.Cardinals(window, "WM_TRANSIENT_FOR"),
+              std::vector<unsigned long>{desktop.Clock()});
+  }
+  // Fixed size: minimum and maximum sizes (items 5 to 8) both the window's own.
+  const auto size = session.Cardinals(window, "WM_NORMAL_HINTS");
+  ASSERT_GE(size.size(), 9u);
+  EXPECT_TRUE((size[0] & (PMinSize | PMaxSize)) == (PMinSize | PMaxSize));
+  EXPECT_EQ(std::vector<unsigned long>(size.begin() + 5, size.begin() + 9),
+            (std::vector<unsigned long>{
+                static_cast<unsigned long>(r.width), static_cast<unsigned long>(r.height),
+                static_cast<unsigned long>(r.width), static_cast<unsigned long>(r.height)}));
+  // Motif hints list the functions allowed (flag 1): neither minimise (8) nor maximise (16),
+  // nor "all but these" (1).
+  const auto motif = session.Cardinals(window, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_TRUE(motif[0] & 1);
+  EXPECT_EQ(motif[1] & (1 | 8 | 16), 0u);
+  // What openbox offers for it.
+  const bool settled = WaitFor([&] {
+    const auto actions = session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
+    return !actions.empty() && !Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") &&
+           !Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT") && !Has(actions, "_NET_WM_ACTION_RESIZE");
+  });
+  EXPECT_TRUE(settled) << "openbox offers to maximise or resize it";
+
+  EXPECT_NEAR(r.x + r.width / 2, session.ScreenWidth() / 2, 2);
+  EXPECT_NEAR(r.y + r.height / 2, session.ScreenHeight() / 2, 30);  // below its title bar
+
+  if (box == Box::CustomTime) return;
+  // A message box: its text and OK, no icon block beside the text (the old one was white),
+  // and a red mark on the error box only (its white cross is smaller than that block).
+  // Read once painted (all at once: the box is double-buffered) in FLTK's grey, over the root's
+  // black.
+  const auto painted = [&] {
+    return session.Capture(r).Count({192, 192, 192}, 8) >= r.width * r.height / 2;
+  };
+  EXPECT_TRUE(WaitFor(painted, 10s));
+  const Image face = session.Capture(r);
+  EXPECT_LT(face.Count(kWhite, 8), 500) << "an icon block";
+  if (box == Box::Error) {
+    EXPECT_GE(face.Count(kRed, 60), 300) << "no red error mark";
+  } else {
+    EXPECT_EQ(face.Count(kRed, 60), 0) << "a red mark on a box that is no error";
+  }
+}
+
+TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
+  const Box box = GetParam();
+  Dialogs desktop;
+  XSession& session = desktop.Session();
+  const ::Window window = desktop.Open(box);
+  const Rect before = session.Geometry(window);
+  constexpr long kIconicState = 3, kAdd = 1, kFromApplication = 1;
+  // Every way a program or a pager asks for it: ICCCM's WM_CHANGE_STATE (xdotool
+  // windowminimize, the title bar's minimise button), EWMH's hidden and maximised states.
+  session.AskWindowManager(window, "WM_CHANGE_STATE", {kIconicState});
+  session.AskWindowManager(
+      window, "_NET_WM_STATE",
+      {kAdd, static_cast<long>(session.AtomNamed("_NET_WM_STATE_HIDDEN")), 0, kFromApplication});
+  session.AskWindowManager(
+      window, "_NET_WM_STATE",
+      {kAdd, static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
+       static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")), kFromApplication});
+  if (box != Box::Error) {
+    ASSERT_TRUE(desktop.WaitForTick());
+    EXPECT_TRUE(desktop.WaitForTick()) << "the clock stopped ticking";
+    EXPECT_TRUE(session.Viewable(desktop.Clock())) << "the clock was hidden";
+  } else {
+    std::this_thread::sleep_for(1s);
+  }
+  EXPECT_TRUE(WaitFor([&] { return session.Viewable(window); }, 5s)) << "the box was hidden";
+  EXPECT_EQ(session.Geometry(window), before);
+  const auto state = session.AtomList(window, "_NET_WM_STATE");
+  EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
+  EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+  // Still there to be answered.
+  desktop.WaitForFocus(window);
+  session.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); }));
+  EXPECT_FALSE(box != Box::Error && desktop.Program().Poll().has_value()) << "the program ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachBox,
+                         testing::Values(Box::About, Box::Warning, Box::Error, Box::CustomTime),
+                         [](const testing::TestParamInfo<Box>& test) {
+                           return NameOf(test.param);
+                         });
+
+}  // namespace
