@@ -234,6 +234,37 @@ TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   XSync(display, False);
 }
 
+TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) {
+  const ::Window clock = StartClock();
+  // Another program (xev, which writes down every key it gets), with a user typing into it for
+  // five seconds while the clock ticks.
+  const std::string log = testing::TempDir() + "dorvane-typed-keys.txt";
+  Process other = session->Start(
+      {"sh", "-c", "exec xev -geometry 400x300+100+100 -event keyboard >'" + log + "'"});
+  const ::Window pad = WaitForWindowNamed("Event Tester");
+  session->Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
+  ASSERT_TRUE(WaitFor([&] { return session->Focus() == pad; }));
+
+  int typed = 0;
+  for (const auto end = std::chrono::steady_clock::now() + 5s;
+       std::chrono::steady_clock::now() < end; ++typed) {
+    session->Type("a");
+    std::this_thread::sleep_for(100ms);
+  }
+  const auto arrived = [&] {
+    std::ifstream file(log);
+    std::string line;
+    int presses = 0;
+    while (std::getline(file, line))
+      if (line.rfind("KeyPress event", 0) == 0) ++presses;
+    return presses;
+  };
+  WaitFor([&] { return arrived() >= typed; }, 2s);
+  EXPECT_EQ(arrived(), typed) << "keys went elsewhere";
+  EXPECT_EQ(session->Focus(), pad);
+  EXPECT_TRUE(session->Viewable(clock));
+}
+
 TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   const auto started = std::chrono::steady_clock::now();
   const ::Window clock = StartClock();
