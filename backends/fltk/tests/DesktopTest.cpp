@@ -95,7 +95,7 @@ class DesktopTest : public testing::Test {
     return window;
   }
 
-  Image Face(::Window clock) const { return session->Capture(session->Geometry(clock)); }
+  Image Face(::Window clock) const { return session->CaptureWindow(clock); }
   bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
   bool WaitUntilShows(::Window clock, Rgb colour) {
     return WaitFor([&] { return Shows(clock, colour); });
@@ -123,14 +123,14 @@ class DesktopTest : public testing::Test {
     });
     if (!open) throw std::runtime_error("no menu opened");
     // Drawn once its rows are all there.
-    WaitFor([&] { return RowsOf(session->Capture(session->Geometry(menu))).size() == 16; }, 10s);
+    WaitFor([&] { return RowsOf(session->CaptureWindow(menu)).size() == 16; }, 10s);
     return menu;
   }
 
   void ChooseRow(::Window clock, int row) {
     const ::Window menu = OpenMenu(clock);
     const Rect r = session->Geometry(menu);
-    const auto rows = RowsOf(session->Capture(r));
+    const auto rows = RowsOf(session->CaptureWindow(menu));
     ASSERT_EQ(rows.size(), 16u);
     session->MoveTo(r.x + r.width / 2, r.y + rows[static_cast<std::size_t>(row)].Middle());
     session->Click(kLeft);
@@ -304,7 +304,7 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
   EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
 
-  const Image image = session->Capture(r);
+  const Image image = session->CaptureWindow(menu);
   const auto rows = RowsOf(image);
   std::string kinds;
   for (const Band& band : rows) kinds += band.line ? '-' : 'T';
@@ -324,16 +324,21 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   const Rect overlap{c.x, c.y, m.x + m.width - c.x, m.y + m.height - c.y};
   ASSERT_GT(overlap.width, 0);
   ASSERT_GT(overlap.height, 0);
-  const Image before = session->Capture(overlap);
+  // The screen shows there what the menu itself draws there (a compositing manager may take a
+  // moment to show the menu at all).
+  const Image drawn = session->CaptureWindow(menu);
+  const auto menuOnTop = [&] {
+    const Image seen = session->Capture(overlap);
+    for (int y = 0; y < seen.Height(); ++y)
+      for (int x = 0; x < seen.Width(); ++x) {
+        const Rgb a = seen.At(x, y), b = drawn.At(overlap.x - m.x + x, overlap.y - m.y + y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) return false;
+      }
+    return true;
+  };
+  ASSERT_TRUE(WaitFor(menuOnTop, 5s));
   std::this_thread::sleep_for(2500ms);  // two raises and more
-  const Image after = session->Capture(overlap);
-  int changed = 0;
-  for (int y = 0; y < after.Height(); ++y)
-    for (int x = 0; x < after.Width(); ++x) {
-      const Rgb a = before.At(x, y), b = after.At(x, y);
-      if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
-    }
-  EXPECT_EQ(changed, 0) << "the clock covers its menu";
+  EXPECT_TRUE(menuOnTop()) << "the clock covers its menu";
   session->Key(XK_Escape);
 }
 

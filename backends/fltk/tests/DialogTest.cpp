@@ -132,7 +132,7 @@ class Dialogs {
     if (!shown) throw std::runtime_error("the clock's window did not show");
   }
 
-  Image Face() const { return session_->Capture(session_->Geometry(clock_)); }
+  Image Face() const { return session_->CaptureWindow(clock_); }
 
   // Right-clicks the clock and clicks a row counted from the menu's end: its fourteen rows of
   // text are of one height (the separators are lines drawn under a row).

@@ -32,8 +32,13 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 
 // ---- Process ----
 
+Process Process::Group(const std::vector<std::string>& argv,
+                       const std::vector<std::string>& extraEnv) {
+  return Process(argv, extraEnv, -1, -1, true);
+}
+
 Process::Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-                 int keepFd, int stderrFd) {
+                 int keepFd, int stderrFd, bool ownGroup) {
   std::vector<std::string> env(extraEnv);
   for (char** e = environ; *e; ++e) {
     const std::string entry(*e);
@@ -58,7 +63,15 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
   else
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   (void)keepFd;  // opened without close-on-exec by the caller
-  const int error = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (ownGroup) {
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    group_ = true;
+  }
+  const int error = posix_spawnp(&pid_, args[0], &actions, &attributes, args.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     pid_ = -1;
@@ -66,7 +79,8 @@ Process::Process(const std::vector<std::string>& argv, const std::vector<std::st
   }
 }
 
-Process::Process(Process&& other) noexcept : pid_(other.pid_), status_(other.status_) {
+Process::Process(Process&& other) noexcept
+    : pid_(other.pid_), group_(other.group_), status_(other.status_) {
   other.pid_ = -1;
 }
 
@@ -74,6 +88,7 @@ Process& Process::operator=(Process&& other) noexcept {
   if (this != &other) {
     Stop();
     pid_ = other.pid_;
+    group_ = other.group_;
     status_ = other.status_;
     other.pid_ = -1;
   }
@@ -94,9 +109,10 @@ std::optional<int> Process::Poll() {
 
 void Process::Stop() {
   if (pid_ < 0 || Poll()) return;
-  kill(pid_, SIGTERM);
+  const pid_t target = group_ ? -pid_ : pid_;
+  kill(target, SIGTERM);
   if (!WaitFor([this] { return Poll().has_value(); }, 5s)) {
-    kill(pid_, SIGKILL);
+    kill(target, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
     status_ = 137;
@@ -171,16 +187,26 @@ XSession::XSession() {
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
 
-  // openbox as users run it: its default configuration (click-to-focus, Alt+drag, Alt+F4), read
-  // from the system's folder because the configuration home is an empty folder of our own.
-  char folder[] = "/tmp/dorvane-openbox-XXXXXX";
+  // Window managers as users run them, each with its default configuration, read from the
+  // system's folders because the configuration home is an empty folder of our own.
+  char folder[] = "/tmp/dorvane-wm-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   configFolder_ = folder;
-  windowManager_ = Start({"openbox", "--sm-disable"}, {"XDG_CONFIG_HOME=" + configFolder_});
+  const char* wanted = std::getenv("DORVANE_TEST_WM");
+  mutter_ = wanted && std::string(wanted) == "mutter";
+  const std::vector<std::string> home = {
+      "XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
+      "XDG_CACHE_HOME=" + configFolder_, "DISPLAY=" + DisplayName()};
+  if (mutter_)  // GNOME's, in its X11 mode, on a session bus of its own
+    windowManager_ = Process::Group(
+        {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}, home);
+  else  // click-to-focus, Alt+drag, Alt+F4
+    windowManager_ = Process({"openbox", "--sm-disable"}, home);
   const bool managed = WaitFor([this] {
     return !Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
   });
-  if (!managed) throw std::runtime_error("openbox did not start");
+  if (!managed)
+    throw std::runtime_error(mutter_ ? "mutter did not start" : "openbox did not start");
 }
 
 XSession::~XSession() {
@@ -266,8 +292,11 @@ std::vector<::Window> XSession::Popups() const {
     return found;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
+    // Not the window manager's own: its 1x1 helpers, and a compositing manager's output window
+    // over the whole screen.
     if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect &&
-        a.map_state == IsViewable && a.width > 1)
+        a.map_state == IsViewable && a.width > 1 &&
+        !(a.width == ScreenWidth() && a.height == ScreenHeight()))
       found.push_back(children[i]);
   }
   if (children) XFree(children);
@@ -296,9 +325,17 @@ Rect XSession::Geometry(::Window window) const {
 }
 
 Image XSession::Capture(const Rect& area) const {
-  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y,
-                            static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
-                            AllPlanes, ZPixmap);
+  return CaptureOf(DefaultRootWindow(display_), area);
+}
+
+Image XSession::CaptureWindow(::Window window) const {
+  const Rect where = Geometry(window);
+  return CaptureOf(window, {0, 0, where.width, where.height});
+}
+
+Image XSession::CaptureOf(::Window window, const Rect& area) const {
+  XImage* image = XGetImage(display_, window, area.x, area.y, static_cast<unsigned>(area.width),
+                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
   if (!image) throw std::runtime_error("cannot read the screen");
   std::vector<Rgb> pixels;
   for (int y = 0; y < area.height; ++y)

@@ -22,10 +22,15 @@ class Process {
  public:
   Process() = default;
   Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-          int keepFd = -1, int stderrFd = -1);
+          int keepFd = -1, int stderrFd = -1, bool ownGroup = false);
   Process(Process&& other) noexcept;
   Process& operator=(Process&& other) noexcept;
   ~Process();
+
+  // A process that starts others (a session bus beside a window manager): they get its process
+  // group, and Stop stops the whole group.
+  static Process Group(const std::vector<std::string>& argv,
+                       const std::vector<std::string>& extraEnv);
 
   pid_t Pid() const { return pid_; }
   // The exit status once the process has ended; nothing while it runs.
@@ -35,6 +40,7 @@ class Process {
 
  private:
   pid_t pid_ = -1;
+  bool group_ = false;
   std::optional<int> status_;
 };
 
@@ -66,12 +72,15 @@ class Image {
 
 class XSession {
  public:
-  XSession();  // Xvfb (1280 × 1024) and openbox, ready for windows
+  // Xvfb (1280 × 1024) and a window manager, ready for windows: openbox with its default
+  // configuration, or GNOME's mutter (a compositing manager) when DORVANE_TEST_WM is "mutter".
+  XSession();
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   Display* Dpy() const { return display_; }
+  bool Composited() const { return mutter_; }
   std::string DisplayName() const { return ":" + std::to_string(number_); }
   int ScreenWidth() const;
   int ScreenHeight() const;
@@ -91,7 +100,11 @@ class XSession {
   std::vector<unsigned long> Cardinals(::Window window, const char* property) const;
   ::Window Focus() const;
 
+  // What the screen shows there: under a compositing manager, translucent windows blended with
+  // what lies behind them.
   Image Capture(const Rect& area) const;
+  // What the window itself draws, whatever covers it or blends it.
+  Image CaptureWindow(::Window window) const;
 
   void MoveTo(int x, int y) const;
   void Press(unsigned button) const;
@@ -112,8 +125,11 @@ class XSession {
   Atom AtomNamed(const char* name) const;
 
  private:
+  Image CaptureOf(::Window window, const Rect& area) const;
+
   Process server_;
   Process windowManager_;
+  bool mutter_ = false;
   Display* display_ = nullptr;
   int number_ = -1;
   std::string configFolder_;
