@@ -2,7 +2,8 @@
 # Draws every icon file from the one source, dorvane.svg: the PNGs of the hicolor theme sizes
 # (hicolor/NxN/dorvane.png) that the Linux package installs, and Dorvane.ico for the Windows
 # program (16, 32, 48 and 256 pixels, all 32-bit). The outputs are committed; run this after
-# changing the SVG. Needs rsvg-convert and ImageMagick (scripts/install-deps.sh package).
+# changing the SVG. Needs rsvg-convert and ImageMagick
+# (scripts/install-deps.sh package-check desktop-test).
 set -euo pipefail
 cd "$(dirname "$0")"
 rm -rf hicolor dorvane-48.png
