@@ -48,12 +48,28 @@ std::string CustomInitialText(const CountdownClock& clock) {
   return std::to_string(clock.SelectedMinutes);
 }
 
-CustomOutcome ApplyCustomMinutes(DurationTable& table, CountdownClock& clock,
-                                 std::string_view text) {
-  clock.SelectDuration(ParseMinutes(text));
+namespace {
+CustomOutcome ApplyCustom(DurationTable& table, CountdownClock& clock, std::int32_t minutes) {
+  clock.SelectDuration(minutes);
   table.Check(DurationTable::kCustomRow);
   table.SetCustomCaption(CustomCaption(clock.SelectedMinutes));
   return {table[DurationTable::kCustomRow].Caption, clock.RemainingSeconds <= 0};
+}
+}  // namespace
+
+CustomOutcome ApplyCustomMinutes(DurationTable& table, CountdownClock& clock,
+                                 std::string_view text) {
+  return ApplyCustom(table, clock, ParseMinutes(text));
+}
+
+StartChoice ChooseMinutes(DurationTable& table, CountdownClock& clock, std::int32_t minutes) {
+  for (std::size_t row = 0; row < DurationTable::kCustomRow; ++row) {
+    if (table[row].Minutes == minutes) {
+      ChoosePreset(table, row, clock);
+      return {row, false};
+    }
+  }
+  return {DurationTable::kCustomRow, ApplyCustom(table, clock, minutes).Warn};
 }
 
 std::string CustomCaption(std::int32_t minutes) {
@@ -100,14 +116,19 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
 }
 }  // namespace
 
-std::int32_t ParseMinutes(std::string_view text) {
+std::optional<std::int32_t> ReadMinutes(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
     if (text.substr(0, prefix.size()) == prefix) {
       const auto value = ParseHex(text.substr(prefix.size()));
       // The 32-bit pattern is read as signed: $FFFFFFFF is -1.
-      return value ? static_cast<std::int32_t>(*value) : 0;
+      if (!value) return std::nullopt;
+      return static_cast<std::int32_t>(*value);
     }
   }
-  return ParseDecimal(text).value_or(0);
+  return ParseDecimal(text);
+}
+
+std::int32_t ParseMinutes(std::string_view text) {
+  return ReadMinutes(text).value_or(0);
 }

@@ -52,5 +52,17 @@ std::string CustomInitialText(const CountdownClock& clock);
 CustomOutcome ApplyCustomMinutes(DurationTable& table, CountdownClock& clock,
                                  std::string_view text);
 std::string CustomCaption(std::int32_t minutes);
-// A whole 32-bit integer, decimal or hexadecimal ($, x, X, 0x, 0X); 0 for anything else.
+
+struct StartChoice {
+  std::size_t Row;  // the row that now carries the mark
+  bool Warn;        // the duration is not above zero: show kNonPositiveWarning
+};
+// A number of minutes given when the program starts: the preset row with that duration, or else
+// the custom row with that value, exactly as if it had been chosen in the menu.
+StartChoice ChooseMinutes(DurationTable& table, CountdownClock& clock, std::int32_t minutes);
+
+// A whole 32-bit integer, decimal or hexadecimal ($, x, X, 0x, 0X), after leading spaces; nothing
+// for any other text.
+std::optional<std::int32_t> ReadMinutes(std::string_view text);
+// ReadMinutes, with 0 for a text that holds no number (what the custom entry does with it).
 std::int32_t ParseMinutes(std::string_view text);

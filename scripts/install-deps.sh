@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, once: nothing is fetched when they are all there.
-# Usage: scripts/install-deps.sh GROUP...   (groups: build fuzz linux desktop-test windows wine bench)
+# Usage: scripts/install-deps.sh GROUP...
+#   (groups: build fuzz linux desktop-test windows wine bench package package-check)
 set -euo pipefail
 
 packages_of() {
@@ -11,6 +12,8 @@ packages_of() {
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev strace" ;;
     windows) echo "g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine" ;;
+    package) echo "dpkg-dev zip" ;;
+    package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin" ;;
     bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time libxdamage-dev libxres-dev" ;;
     *) echo "install-deps: unknown group '$1'" >&2; return 1 ;;
   esac

@@ -48,6 +48,7 @@ printf '#!/bin/sh\necho "$@" >>"%s"\n' "$run/opened.txt" >"$run/browser.sh"
 chmod +x "$run/browser.sh"
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$run/browser.sh" /f \
   >/dev/null 2>&1
+wine reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1  # as on a Windows desktop
 
 echo "== Core tests under Wine"
 core_tests=0
@@ -171,8 +172,8 @@ expect "core tests under Wine" "$core_tests" 0
 
 echo "-- The program file"
 resources=$(probe resources "$(winepath -w "$exe")")
-expect "one icon MAINICON" "$(fact icon_images "$resources")" 1
-expect "icon 48x48, 32-bit" "$(fact icon "$resources")" 48x48x32
+expect "icon MAINICON: 16, 32, 48 and 256 pixels" "$(fact icon_images "$resources")" 4
+check "icon 48x48, 32-bit" grep -q '^icon=48x48x32$' <<<"$resources"
 expect "version 1.3" "$(fact file_version "$resources")" 1.3.0.0
 expect "product name" "$(fact ProductName "$resources")" Dorvane
 expect "manifest" "$(fact manifest "$resources")" 1
@@ -338,7 +339,8 @@ wait_for 3 dialog_closed
 echo "-- Help"
 choose Help
 check "the help page opens in the browser" wait_for 5 test -s "$run/opened.txt"
-expect "its address" "$(cat "$run/opened.txt" 2>/dev/null)" http://www.example.com/Dorvane/
+expect "its address: the page beside the program" "$(cat "$run/opened.txt" 2>/dev/null)" \
+  "file://$build/backends/win32/help/index.html"
 
 echo "-- Dragging"
 window_centre

@@ -1,5 +1,10 @@
 #include "WindowTestFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace {
 using MenuTest = WindowTest;
 
@@ -151,12 +156,22 @@ TEST_F(MenuTest, AboutShowsFourLinesEachFollowedByABlankLine) {
   EXPECT_EQ(desktop.messages[0].title, "Dorvane");
 }
 
-TEST_F(MenuTest, HelpOpensTheHelpPage) {
+TEST_F(MenuTest, HelpOpensThePageThatShipsWithTheProgramOrTheHelpSite) {
+  // The program as installed under a prefix whose name needs encoding in an address.
+  const std::filesystem::path prefix =
+      std::filesystem::path(testing::TempDir()) / ("dorvane help " + std::to_string(getpid()));
+  std::filesystem::create_directories(prefix / "bin");
+  std::filesystem::create_directories(prefix / "share/dorvane/help");
+  std::ofstream(prefix / "share/dorvane/help/index.html") << "<html></html>\n";
+  desktop.executablePath = (prefix / "bin/dorvane").string();
   Choose("Help");
-  EXPECT_EQ(desktop.documentsOpened, std::vector<std::string>{HelpPageAddress});
-  EXPECT_EQ(std::string(HelpPageAddress).rfind("http://", 0), 0u);
-  EXPECT_TRUE(std::string(HelpPageAddress).ends_with("/Dorvane/"));
+  const std::string expected =
+      *HelpPageAddress ? std::string(HelpPageAddress)
+                       : "file://" + testing::TempDir() + "dorvane%20help%20" +
+                             std::to_string(getpid()) + "/share/dorvane/help/index.html";
+  EXPECT_EQ(desktop.documentsOpened, std::vector<std::string>{expected});
   EXPECT_TRUE(desktop.messages.empty());
+  std::filesystem::remove_all(prefix);
 }
 
 TEST_F(MenuTest, DismissingTheMenuChangesNothing) {

@@ -90,6 +90,8 @@ class TApplication : public TComponent {
   Getter<HWND> Handle;
   // The executable's name without folder and extension, all but the first character lower case.
   Property<std::string> Title;
+  // The full path of the running program's file.
+  Getter<std::string> ExeName{[] { return ui::CurrentBackend().ExecutablePath(); }};
 
  private:
   void FormCreated(TForm* form);

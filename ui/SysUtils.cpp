@@ -1,5 +1,8 @@
 #include "SysUtils.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Types.h"
 
 std::string IntToStr(std::int64_t value) {
@@ -16,4 +19,9 @@ TColor ColorToRGB(TColor color) {
     default:
       return clBlack;
   }
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }

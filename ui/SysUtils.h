@@ -13,3 +13,6 @@ class Exception : public std::exception {
 
 // Plain decimal, a "-" for negatives, no padding.
 std::string IntToStr(std::int64_t value);
+
+// Whether a regular file (or a link to one) is at the path; false when it cannot be told.
+bool FileExists(const std::string& path);

@@ -1,18 +1,28 @@
-// The program: one window, run until it closes.
+// The program: read the command line, then one window, run until it closes.
 #include "Dorvane.h"
 
 #include "Backend.h"
+#include "CommandLine.h"
 #include "Forms.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 
-int RunDorvane() {
+int RunDorvane(const std::vector<std::string>& arguments, const CommandLineAnswer& answer) {
+  const LaunchRequest request = ReadCommandLine(arguments, std::string("Dorvane ") + VersionText);
+  if (request.What != LaunchRequest::Kind::Run) {
+    const auto& tell = request.What == LaunchRequest::Kind::Refused ? answer.Refuse : answer.Inform;
+    if (tell) tell(request.Text);
+    return request.ExitStatus;
+  }
   InitializeUnit1();
   try {
     ApplicationScope scope;
     try {
       Application->Initialize();
+      // Installed as "dorvane", the program still calls itself Dorvane in its boxes.
+      Application->Title = "Dorvane";
       Application->CreateForm(&Form1);
+      if (request.Minutes) Form1->StartCountdown(*request.Minutes);
       Application->Run();
     } catch (...) {
       // Shown in an error box by the application object, an unnamed failure with an empty text.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Dialogs.h"
+#include "HelpPage.h"
+#include "SysUtils.h"
 #include "WinApi.h"
 
 TForm1* Form1 = nullptr;
@@ -14,6 +16,7 @@ std::int32_t DragAnchorY = 0;
 
 const char* const HelpPageAddress = DORVANE_HELP_PAGE_ADDRESS;
 const char* const MakerSiteText = DORVANE_MAKER_SITE_TEXT;
+const char* const VersionText = DORVANE_VERSION_TEXT;
 
 void InitializeUnit1() {
   Clock = CountdownClock();
@@ -108,10 +111,22 @@ void TForm1::Customtime1Click(TObject* Sender) {
   if (outcome.Warn) ShowMessage(std::string(kNonPositiveWarning));
 }
 
+void TForm1::StartCountdown(std::int32_t minutes) {
+  const StartChoice choice = ChooseMinutes(Durations, Clock, minutes);
+  for (TMenuItem* row : {N601, N501, N451, N401, N301, N201, N151, N101, N51, Customtime1})
+    if (row->Name == Durations[choice.Row].Name) row->Checked = true;
+  Customtime1->Caption = Durations[DurationTable::kCustomRow].Caption;
+  if (choice.Warn) ShowMessage(std::string(kNonPositiveWarning));
+}
+
 void TForm1::Help1Click(TObject*) {
-  ShellExecuteA(nullptr, "open", HelpPageAddress, nullptr, nullptr, SW_SHOW);
+  // A build that names no help site opens the page that ships with the program.
+  const std::string address =
+      *HelpPageAddress ? HelpPageAddress : LocalHelpPageAddress(Application->ExeName(), FileExists);
+  ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void TForm1::About1Click(TObject*) {
-  ShowMessage(std::string("About\n\nDorvane\n\nversion 1.3\n\n") + MakerSiteText + "\n\n");
+  ShowMessage(std::string("About\n\nDorvane\n\nversion ") + VersionText + "\n\n" + MakerSiteText +
+              "\n\n");
 }

@@ -52,6 +52,9 @@ class TForm1 : public TForm {
   void About1Click(TObject* Sender);
 
   explicit TForm1(TComponent* Owner);
+  // Counts these minutes down at once, as if they had been chosen in the menu: the preset row
+  // with that duration or the custom row gets the mark, and a duration not above zero warns.
+  void StartCountdown(std::int32_t minutes);
 
  private:
   // The look of the window and its menu (Unit1Form.cpp).
@@ -72,6 +75,8 @@ extern std::int32_t DragAnchorY;
 // Puts the unit's globals in their start state; the program does this once as it starts.
 void InitializeUnit1();
 
-// The help page and the maker's address in the about box, set by the build.
+// Set by the build: the help site's page ("" for the page that ships with the program), the
+// maker's address in the about box and the version it shows ("1.3").
 extern const char* const HelpPageAddress;
 extern const char* const MakerSiteText;
+extern const char* const VersionText;

@@ -128,6 +128,31 @@ TEST_F(DurationChoices, RestartAndTicksNeverMoveTheMark) {
   EXPECT_EQ(table.CheckedRow(), Row("N201"));
 }
 
+TEST_F(DurationChoices, MinutesGivenAtStartTakeThePresetRowOrElseTheCustomRow) {
+  struct Case {
+    std::int32_t minutes;
+    const char* row;
+    const char* customCaption;
+    bool warn;
+  };
+  const std::vector<Case> cases = {
+      {30, "N301", "Custom time", false},          {5, "N51", "Custom time", false},
+      {60, "N601", "Custom time", false},          {25, "Customtime1", "Custom time (25)", false},
+      {0, "Customtime1", "Custom time (0)", true}, {-5, "Customtime1", "Custom time (-5)", true},
+  };
+  for (const Case& c : cases) {
+    DurationTable fresh;
+    CountdownClock counting;
+    const StartChoice choice = ChooseMinutes(fresh, counting, c.minutes);
+    EXPECT_EQ(choice.Row, Row(c.row)) << c.minutes;
+    EXPECT_EQ(fresh.CheckedRow(), Row(c.row)) << c.minutes;
+    EXPECT_EQ(choice.Warn, c.warn) << c.minutes;
+    EXPECT_EQ(fresh[DurationTable::kCustomRow].Caption, c.customCaption) << c.minutes;
+    EXPECT_EQ(counting.SelectedMinutes, c.minutes);
+    EXPECT_EQ(counting.RemainingSeconds, MinutesToSeconds(c.minutes));
+  }
+}
+
 TEST(CustomCaption, IsTheSignedDecimalInParentheses) {
   EXPECT_EQ(CustomCaption(25), "Custom time (25)");
   EXPECT_EQ(CustomCaption(-5), "Custom time (-5)");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,15 @@ TEST(ParseMinutes, AcceptsWholeDecimalAndHexadecimalNumbersOnly) {
       {"$$1", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseMinutes(c.text), c.minutes) << '"' << c.text << '"';
+}
+}  // namespace
+
+namespace {
+TEST(ReadMinutes, TellsAZeroFromTextThatHoldsNoNumber) {
+  for (const char* zero : {"0", "-0", " 0", "$0", "0x0"})
+    EXPECT_EQ(ReadMinutes(zero), std::optional<std::int32_t>(0)) << zero;
+  for (const char* none : {"", "abc", "25a", "$", "--5", "2147483648", "$1FFFFFFFF"})
+    EXPECT_EQ(ReadMinutes(none), std::nullopt) << none;
+  EXPECT_EQ(ReadMinutes("$FFFFFFFF"), std::optional<std::int32_t>(-1));
 }
 }  // namespace

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Draws the application icon and writes the files the builds use: dorvane-48.png (48x48, 32-bit)
-# and Dorvane.ico (that one image). A clock face on a blue tile: the green wedge is the last minute,
-# the red hand counts down. Drawn at four times the size, then scaled down for smooth edges.
-# Needs ImageMagick (scripts/install-deps.sh desktop-test).
+# Draws every icon file from the one source, dorvane.svg: the PNGs of the hicolor theme sizes
+# (hicolor/NxN/dorvane.png) that the Linux package installs, and Dorvane.ico for the Windows
+# program (16, 32, 48 and 256 pixels, all 32-bit). The outputs are committed; run this after
+# changing the SVG. Needs rsvg-convert and ImageMagick
+# (scripts/install-deps.sh package-check desktop-test).
 set -euo pipefail
 cd "$(dirname "$0")"
-convert -size 192x192 xc:none \
-  -fill '#1d3f9e' -draw 'roundrectangle 4,4 187,187 36,36' \
-  -fill '#f4f4f4' -draw 'roundrectangle 84,10 107,30 4,4' \
-  -fill '#f4f4f4' -draw 'circle 96,100 96,32' \
-  -fill '#2fa84f' -draw 'path "M 96,100 L 96,32 A 68,68 0 0,1 154.9,66 Z"' \
-  -stroke '#d42a2a' -strokewidth 12 -draw 'line 96,100 132,124' \
-  -stroke none -fill '#1d3f9e' -draw 'circle 96,100 96,110' \
-  -resize 48x48 -depth 8 PNG32:dorvane-48.png
-convert dorvane-48.png Dorvane.ico
+rm -rf hicolor dorvane-48.png
+for size in 16 22 24 32 48 64 128 256; do
+  mkdir -p "hicolor/${size}x${size}"
+  rsvg-convert -w "$size" -h "$size" dorvane.svg -o "hicolor/${size}x${size}/dorvane.raw.png"
+  # Plain 8-bit RGBA with no time stamps, so the files only change when the drawing does.
+  convert "hicolor/${size}x${size}/dorvane.raw.png" -depth 8 -strip -define png:exclude-chunks=date,time \
+    "PNG32:hicolor/${size}x${size}/dorvane.png"
+  rm "hicolor/${size}x${size}/dorvane.raw.png"
+done
+convert hicolor/16x16/dorvane.png hicolor/32x32/dorvane.png hicolor/48x48/dorvane.png \
+  hicolor/256x256/dorvane.png Dorvane.ico

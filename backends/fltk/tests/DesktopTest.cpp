@@ -615,8 +615,8 @@ TEST_F(DesktopTest, HelpStartsXdgOpenWithTheHelpPageAndReapsIt) {
   std::ifstream in(record);
   std::string line;
   std::getline(in, line);
-  EXPECT_TRUE(line.starts_with("1:http://")) << line;
-  EXPECT_TRUE(line.ends_with("/Dorvane/")) << line;
+  EXPECT_TRUE(line.starts_with("1:file:///")) << line;  // the page beside the program
+  EXPECT_TRUE(line.ends_with("/help/index.html")) << line;
   // The finished xdg-open leaves no zombie behind, and nothing is shown.
   const pid_t clockPid = clocks.back().Pid();
   const auto zombieChildren = [clockPid] {
