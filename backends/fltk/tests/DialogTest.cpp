@@ -319,13 +319,13 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   if (box == Box::CustomTime) return;
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
-  // Read once painted (all at once: the box is double-buffered) in FLTK's grey, over the root's
-  // black.
+  // Read from the box itself once painted (all at once: the box is double-buffered) in FLTK's
+  // grey: a compositing manager may still be fading it in on the screen.
   const auto painted = [&] {
-    return session.Capture(r).Count({192, 192, 192}, 8) >= r.width * r.height / 2;
+    return session.CaptureWindow(window).Count({192, 192, 192}, 8) >= r.width * r.height / 2;
   };
   EXPECT_TRUE(WaitFor(painted, 10s));
-  const Image face = session.Capture(r);
+  const Image face = session.CaptureWindow(window);
   EXPECT_LT(face.Count(kWhite, 8), 500) << "an icon block";
   if (box == Box::Error) {
     EXPECT_GE(face.Count(kRed, 60), 300) << "no red error mark";
