@@ -325,18 +325,21 @@ Rect XSession::Geometry(::Window window) const {
 }
 
 Image XSession::Capture(const Rect& area) const {
-  return CaptureOf(DefaultRootWindow(display_), area);
+  auto image = CaptureOf(DefaultRootWindow(display_), area);
+  if (!image) throw std::runtime_error("cannot read the screen");
+  return *image;
 }
 
 Image XSession::CaptureWindow(::Window window) const {
   const Rect where = Geometry(window);
-  return CaptureOf(window, {0, 0, where.width, where.height});
+  // A window that is hidden, even for a moment, has nothing drawn to see.
+  return CaptureOf(window, {0, 0, where.width, where.height}).value_or(Image(0, 0, {}));
 }
 
-Image XSession::CaptureOf(::Window window, const Rect& area) const {
+std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) const {
   XImage* image = XGetImage(display_, window, area.x, area.y, static_cast<unsigned>(area.width),
                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("cannot read the screen");
+  if (!image) return std::nullopt;
   std::vector<Rgb> pixels;
   for (int y = 0; y < area.height; ++y)
     for (int x = 0; x < area.width; ++x) {

@@ -103,7 +103,7 @@ class XSession {
   // What the screen shows there: under a compositing manager, translucent windows blended with
   // what lies behind them.
   Image Capture(const Rect& area) const;
-  // What the window itself draws, whatever covers it or blends it.
+  // What the window itself draws, whatever covers it or blends it; nothing while it is hidden.
   Image CaptureWindow(::Window window) const;
 
   void MoveTo(int x, int y) const;
@@ -125,7 +125,7 @@ class XSession {
   Atom AtomNamed(const char* name) const;
 
  private:
-  Image CaptureOf(::Window window, const Rect& area) const;
+  std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   Process server_;
   Process windowManager_;
