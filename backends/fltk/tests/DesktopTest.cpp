@@ -21,6 +21,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ClockDriver.h"
 #include "XSession.h"
 
 namespace {
@@ -32,37 +33,7 @@ constexpr unsigned kLeft = 1, kRight = 3;
 constexpr int kCustomTimeRow = 11;
 constexpr int kExitRow = 15;
 
-struct Band {
-  int top, bottom;
-  bool line;  // a separator line across the menu, else a row of text
-  int Middle() const { return (top + bottom) / 2; }
-};
-
-// The menu's rows, as seen: runs of text and runs of full-width lines between empty pixel rows.
-std::vector<Band> RowsOf(const Image& menu) {
-  const Rgb background = menu.At(menu.Width() / 2, menu.Height() - 4);
-  const std::vector<bool> shape = menu.Shape(background);
-  constexpr int edge = 3;  // the menu's own frame
-  const int inner = menu.Width() - 2 * edge;
-  std::vector<Band> bands;
-  bool inBand = false;
-  for (int y = edge; y < menu.Height() - edge; ++y) {
-    int marked = 0;
-    for (int x = edge; x < menu.Width() - edge; ++x)
-      if (shape[static_cast<std::size_t>(y * menu.Width() + x)]) ++marked;
-    const bool line = marked >= inner * 9 / 10;
-    if (marked == 0) {
-      inBand = false;
-      continue;
-    }
-    if (!inBand || bands.back().line != line) bands.push_back({y, y, line});
-    bands.back().bottom = y;
-    inBand = true;
-  }
-  return bands;
-}
-
-int DarkestIn(const Image& image, const Band& band) {
+int DarkestIn(const Image& image, const MenuBand& band) {
   int darkest = 255 * 3;
   for (int y = band.top; y <= band.bottom; ++y)
     for (int x = 3; x < image.Width() - 3; ++x) {
@@ -123,14 +94,14 @@ class DesktopTest : public testing::Test {
     });
     if (!open) throw std::runtime_error("no menu opened");
     // Drawn once its rows are all there.
-    WaitFor([&] { return RowsOf(session->CaptureWindow(menu)).size() == 16; }, 10s);
+    WaitFor([&] { return MenuBands(session->CaptureWindow(menu)).size() == 16; }, 10s);
     return menu;
   }
 
   void ChooseRow(::Window clock, int row) {
     const ::Window menu = OpenMenu(clock);
     const Rect r = session->Geometry(menu);
-    const auto rows = RowsOf(session->CaptureWindow(menu));
+    const auto rows = MenuBands(session->CaptureWindow(menu));
     ASSERT_EQ(rows.size(), 16u);
     session->MoveTo(r.x + r.width / 2, r.y + rows[static_cast<std::size_t>(row)].Middle());
     session->Click(kLeft);
@@ -305,9 +276,9 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
 
   const Image image = session->CaptureWindow(menu);
-  const auto rows = RowsOf(image);
+  const auto rows = MenuBands(image);
   std::string kinds;
-  for (const Band& band : rows) kinds += band.line ? '-' : 'T';
+  for (const MenuBand& band : rows) kinds += band.line ? '-' : 'T';
   EXPECT_EQ(kinds, "T-TTTTTTTTTT-TTT");
   if (rows.size() == 16) {
     EXPECT_GT(DarkestIn(image, rows[0]), DarkestIn(image, rows[2]) + 100) << "the title is grey";
