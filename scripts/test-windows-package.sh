@@ -37,51 +37,10 @@ for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$run/display")"
 openbox --sm-disable >"$run/openbox.log" 2>&1 &
 openbox_pid=$!
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-wineserver -p
-wineboot --init >"$run/wineboot.log" 2>&1
-# The "default browser" records the addresses it is asked to open.
-printf '#!/bin/sh\necho "$@" >>"%s"\n' "$run/opened.txt" >"$run/browser.sh"
-chmod +x "$run/browser.sh"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$run/browser.sh" /f \
-  >/dev/null 2>&1
-# A fresh prefix knows no .html files; on a Windows desktop they open in the default browser.
-wine reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1
+source scripts/wine-checks.sh
+boot_wine_prefix
 
 set +e  # a failed step is counted and reported, and the run goes on
-passed=0 failed=0
-pass() {
-  passed=$((passed + 1))
-  echo "  ok    $1"
-}
-fail() {
-  failed=$((failed + 1))
-  echo "  FAIL  $1"
-}
-expect() {  # what got want
-  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', want '$3'"; fi
-}
-check() {  # what command...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
-probe() { wine "$probe_exe" "$@" 2>/dev/null || true; }
-fact() { sed -n "s/^$1=//p" <<<"$2" | head -n1; }
-wait_for() {  # seconds command...: polls until the command succeeds
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-label() { fact label "$(probe window)"; }
-label_is() { [ "$(label)" = "$1" ]; }
-shown() { [ "$(fact visible "$(probe window)")" = 1 ]; }
-dialog_open() { [ -n "$(fact title "$(probe dialog)")" ]; }
-dialog_closed() { ! dialog_open; }
 ended() { [ -s "$run/clock.status" ]; }
 
 launch() {  # words after the program's name

@@ -38,17 +38,8 @@ export DISPLAY=":$(cat "$run/display")"
 # openbox as users run it: its default configuration, click-to-focus and Alt+F4 included.
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$run/openbox.log" 2>&1 &
 openbox_pid=$!
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-wineserver -p  # stays up between the programs of this run; `wineserver -k` ends it
-wineboot --init >"$run/wineboot.log" 2>&1  # with DISPLAY set, or the prefix can't make windows
-
-# The "default browser" records the addresses it is asked to open.
-printf '#!/bin/sh\necho "$@" >>"%s"\n' "$run/opened.txt" >"$run/browser.sh"
-chmod +x "$run/browser.sh"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$run/browser.sh" /f \
-  >/dev/null 2>&1
-wine reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1  # as on a Windows desktop
+source scripts/wine-checks.sh
+boot_wine_prefix
 
 echo "== Core tests under Wine"
 core_tests=0
@@ -56,35 +47,6 @@ ctest --preset windows || core_tests=$?
 
 echo "== The program under Wine"
 set +e  # a failed step is counted and reported, and the run goes on
-passed=0 failed=0
-pass() {
-  passed=$((passed + 1))
-  echo "  ok    $1"
-}
-fail() {
-  failed=$((failed + 1))
-  echo "  FAIL  $1"
-}
-expect() {  # what got want
-  if [ "$2" = "$3" ]; then pass "$1"; else fail "$1: got '$2', want '$3'"; fi
-}
-check() {  # what command...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
-probe() { wine "$probe_exe" "$@" 2>/dev/null || true; }
-fact() { sed -n "s/^$1=//p" <<<"$2" | head -n1; }
-wait_for() {  # seconds command...: polls until the command succeeds
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-label() { fact label "$(probe window)"; }
-label_is() { [ "$(label)" = "$1" ]; }
 label_changes() {  # the clock ticks on: the label differs after a little more than a second
   local before
   before=$(label)
@@ -93,9 +55,6 @@ label_changes() {  # the clock ticks on: the label differs after a little more t
 }
 pixels() { probe pixels | tr '\n' ' '; }
 count_of() { sed -n "s/.*\b$1=\([0-9]*\).*/\1/p" <<<"$2"; }
-shown() { [ "$(fact visible "$(probe window)")" = 1 ]; }
-dialog_open() { [ -n "$(fact title "$(probe dialog)")" ]; }
-dialog_closed() { ! dialog_open; }
 shot() { import -window root "$run/$1.png"; }
 
 start_clock() {
