@@ -94,8 +94,10 @@ void FormWindow::Apply(const ui::FormLook& look) {
   if (look.Left != x() || look.Top != y() || look.Width != w() || look.Height != h()) {
     if (shown() && (look.Left != x() || look.Top != y())) {
       pendingPlaces_.emplace_back(look.Left, look.Top);
-      // A window manager that never answers must not make the list grow without end.
+      recentPlaces_.emplace_back(look.Left, look.Top);
+      // A window manager that never answers must not make the lists grow without end.
       if (pendingPlaces_.size() > kMaxPendingPlaces) pendingPlaces_.pop_front();
+      if (recentPlaces_.size() > kMaxPendingPlaces) recentPlaces_.pop_front();
     }
     resize(look.Left, look.Top, look.Width, look.Height);
   }
@@ -150,9 +152,14 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
     pendingPlaces_.erase(pendingPlaces_.begin(), asked + 1);
     return true;
   }
+  // A late answer to a move already answered and passed (the window manager's notice of a place
+  // after the server's notice of a later one): the window is further on.
+  if (std::find(recentPlaces_.begin(), recentPlaces_.end(), place) != recentPlaces_.end())
+    return true;
   // Moved by the system: the form follows without asking for a move back.
   serverPlace_ = place;
   pendingPlaces_.clear();
+  recentPlaces_.clear();
   look_.Left = place.first;
   look_.Top = place.second;
   x(place.first);
@@ -210,7 +217,7 @@ FormWindow::Place FormWindow::ClientPoint() const {
 
 bool FormWindow::IsOwnPlace(const Place& place) const {
   return place == serverPlace_ ||
-         std::find(pendingPlaces_.begin(), pendingPlaces_.end(), place) != pendingPlaces_.end();
+         std::find(recentPlaces_.begin(), recentPlaces_.end(), place) != recentPlaces_.end();
 }
 
 void FormWindow::ReportMouse(int event) {

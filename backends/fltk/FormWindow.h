@@ -55,6 +55,9 @@ class FormWindow : public Fl_Double_Window {
   // confirmed yet, oldest first: during a drag the window lags behind the form by these.
   Place serverPlace_;
   std::deque<Place> pendingPlaces_;
+  // The places asked for lately, answered or not: an answer or an event from one of them can
+  // arrive after a later answer, and is then still ours, not a move by the system.
+  std::deque<Place> recentPlaces_;
   bool ownedByToolWindow_ = false;
 };
 
