@@ -56,42 +56,6 @@ stop_clock() {
   wait_for 10 ended
 }
 
-# The context menu's rows, as scripts/test-windows.sh places them from Wine's menu metrics.
-rows=(Dorvane - "60 Minutes" "50 Minutes" "45 Minutes" "40 Minutes" "30 Minutes" "20 Minutes"
-  "15 Minutes" "10 Minutes" "5 Minutes" "Custom time" - Help About Exit)
-menu_shown() { [ -n "$(fact rect "$(probe menu)")" ]; }
-open_menu() {
-  local rect cx cy
-  rect=$(fact rect "$(probe window)")
-  IFS=, read -r wl wt wr wb <<<"$rect"
-  cx=$(((wl + wr) / 2)) cy=$(((wt + wb) / 2))
-  xdotool mousemove "$cx" "$cy" click 3
-  wait_for 5 menu_shown || return 1
-  IFS=, read -r ml mt mr mb <<<"$(fact rect "$(probe menu)")"
-  item_height=$(((mb - mt - 6 - 2 * 9) / 14))
-}
-row_top() {  # row index
-  local y=$((mt + 3)) i
-  for ((i = 0; i < $1; i++)); do
-    if [ "${rows[$i]}" = - ]; then y=$((y + 9)); else y=$((y + item_height)); fi
-  done
-  echo "$y"
-}
-marked_row() {
-  import -window root "$run/menu.png"
-  local i dark marked=""
-  for i in "${!rows[@]}"; do
-    [ "${rows[$i]}" = - ] && continue
-    dark=$(convert "$run/menu.png" -crop "12x$((item_height - 2))+$((ml + 5))+$(($(row_top "$i") + 1))" \
-      +repage -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)
-    [ "$dark" -gt 0 ] && marked="$marked${marked:+,}${rows[$i]}"
-  done
-  echo "$marked"
-}
-close_menu() {
-  xdotool key Escape
-  wait_for 3 bash -c "! wine '$probe_exe' menu >/dev/null 2>&1"
-}
 
 echo "== The zip under Wine"
 expect "the zip holds the program, the help page, LICENSE.txt and README.txt" \

@@ -67,33 +67,6 @@ start_clock() {
   wait_for 20 shown
 }
 
-# The window's centre on the screen, from its rect.
-window_centre() {
-  local rect
-  rect=$(fact rect "$(probe window)")
-  IFS=, read -r wl wt wr wb <<<"$rect"
-  cx=$(((wl + wr) / 2)) cy=$(((wt + wb) / 2))
-}
-
-# The context menu's rows, top to bottom; "-" is a separator. Rows are placed from the menu's rect
-# and Wine's menu metrics: a 3-pixel border and 9-pixel separators; the item height follows.
-rows=(Dorvane - "60 Minutes" "50 Minutes" "45 Minutes" "40 Minutes" "30 Minutes" "20 Minutes"
-  "15 Minutes" "10 Minutes" "5 Minutes" "Custom time" - Help About Exit)
-menu_shown() { [ -n "$(fact rect "$(probe menu)")" ]; }
-open_menu() {
-  window_centre
-  xdotool mousemove "$cx" "$cy" click 3
-  wait_for 5 menu_shown || return 1
-  IFS=, read -r ml mt mr mb <<<"$(fact rect "$(probe menu)")"
-  item_height=$(((mb - mt - 6 - 2 * 9) / 14))
-}
-row_top() {  # row index
-  local y=$((mt + 3)) i
-  for ((i = 0; i < $1; i++)); do
-    if [ "${rows[$i]}" = - ]; then y=$((y + 9)); else y=$((y + item_height)); fi
-  done
-  echo "$y"
-}
 row_index() {
   local i
   for i in "${!rows[@]}"; do [ "${rows[$i]}" = "$1" ] && echo "$i" && return; done
@@ -101,22 +74,6 @@ row_index() {
 choose() {  # caption: opens the menu and clicks the row
   open_menu
   xdotool mousemove $((ml + 40)) $(($(row_top "$(row_index "$1")") + item_height / 2)) sleep 0.1 click 1
-}
-# The row whose mark column has dark pixels, in a screenshot of the open menu.
-marked_row() {
-  shot menu
-  local i dark marked=""
-  for i in "${!rows[@]}"; do
-    [ "${rows[$i]}" = - ] && continue
-    dark=$(convert "$run/menu.png" -crop "12x$((item_height - 2))+$((ml + 5))+$(($(row_top "$i") + 1))" \
-      +repage -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)
-    [ "$dark" -gt 0 ] && marked="$marked${marked:+,}${rows[$i]}"
-  done
-  echo "$marked"
-}
-close_menu() {
-  xdotool key Escape
-  wait_for 3 bash -c "! wine '$probe_exe' menu >/dev/null 2>&1"
 }
 centred() {  # the dialog's rect lies in the middle of the screen, to a pixel or two
   local info rect screen l t r b w h

@@ -48,3 +48,47 @@ label_is() { [ "$(label)" = "$1" ]; }
 shown() { [ "$(fact visible "$(probe window)")" = 1 ]; }
 dialog_open() { [ -n "$(fact title "$(probe dialog)")" ]; }
 dialog_closed() { ! dialog_open; }
+
+# The window's centre on the screen, from its rect.
+window_centre() {
+  local rect
+  rect=$(fact rect "$(probe window)")
+  IFS=, read -r wl wt wr wb <<<"$rect"
+  cx=$(((wl + wr) / 2)) cy=$(((wt + wb) / 2))
+}
+
+# The context menu's rows, top to bottom; "-" is a separator. Rows are placed from the menu's rect
+# and Wine's menu metrics: a 3-pixel border and 9-pixel separators; the item height follows.
+rows=(Dorvane - "60 Minutes" "50 Minutes" "45 Minutes" "40 Minutes" "30 Minutes" "20 Minutes"
+  "15 Minutes" "10 Minutes" "5 Minutes" "Custom time" - Help About Exit)
+menu_shown() { [ -n "$(fact rect "$(probe menu)")" ]; }
+open_menu() {
+  window_centre
+  xdotool mousemove "$cx" "$cy" click 3
+  wait_for 5 menu_shown || return 1
+  IFS=, read -r ml mt mr mb <<<"$(fact rect "$(probe menu)")"
+  item_height=$(((mb - mt - 6 - 2 * 9) / 14))
+}
+row_top() {  # row index
+  local y=$((mt + 3)) i
+  for ((i = 0; i < $1; i++)); do
+    if [ "${rows[$i]}" = - ]; then y=$((y + 9)); else y=$((y + item_height)); fi
+  done
+  echo "$y"
+}
+# The row whose mark column has dark pixels, in a screenshot of the open menu.
+marked_row() {
+  import -window root "$run/menu.png"
+  local i dark marked=""
+  for i in "${!rows[@]}"; do
+    [ "${rows[$i]}" = - ] && continue
+    dark=$(convert "$run/menu.png" -crop "12x$((item_height - 2))+$((ml + 5))+$(($(row_top "$i") + 1))" \
+      +repage -colorspace gray -threshold 40% -negate -format '%[fx:round(mean*w*h)]' info:)
+    [ "$dark" -gt 0 ] && marked="$marked${marked:+,}${rows[$i]}"
+  done
+  echo "$marked"
+}
+close_menu() {
+  xdotool key Escape
+  wait_for 3 bash -c "! wine '$probe_exe' menu >/dev/null 2>&1"
+}
