@@ -32,7 +32,7 @@ if(BUILD_TESTING)
       set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
       add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
       # Its visibility attributes mean nothing on Windows and would be warned about at every link.
-      set_target_properties(gtest gtest_main PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+      set_target_properties(gtest gtest_main PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF)
       if(NOT TARGET GTest::gtest_main)  # GoogleTest 1.11 and later define these aliases
         add_library(GTest::gtest ALIAS gtest)
         add_library(GTest::gtest_main ALIAS gtest_main)

@@ -30,13 +30,12 @@ if(DORVANE_WINE)
 endif()
 
 # Every program links the C and C++ runtimes in, so it needs only the system's own DLLs. A release
-# is made small: optimised for size, no run-time type information (nothing asks for it; thrown
-# types keep theirs), only the smallest functions inlined, and the code and data that nothing
-# calls left out.
+# is made small: no run-time type information (nothing asks for it; thrown types keep theirs),
+# only the smallest functions inlined, and the code and data that nothing calls left out. (CMake
+# adds its -O3 after these; -Os with link-time optimisation crashes GCC 12's MinGW-w64 compiler.)
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections -fno-rtti")
 set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os -finline-limit=8 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE_INIT "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-finline-limit=8")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
 
 # Link-time optimisation for the release: what no path reaches is pruned across files.

@@ -1,9 +1,14 @@
 #include "SysUtils.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Types.h"
+
+// The system's own question, not std::filesystem: on Windows that would weigh more than the rest
+// of the program.
+#ifdef _WIN32
+#include "WinApi.h"
+#else
+#include <sys/stat.h>
+#endif
 
 std::string IntToStr(std::int64_t value) {
   return std::to_string(value);
@@ -22,6 +27,11 @@ TColor ColorToRGB(TColor color) {
 }
 
 bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+#endif
 }
