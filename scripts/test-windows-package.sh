@@ -22,12 +22,7 @@ exe=$folder/Dorvane.exe
 export WINEPREFIX=$build/wine-package WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-xvfb_pid="" openbox_pid="" clock_pid=""
-stop_all() {
-  wineserver -k 2>/dev/null || true
-  for pid in $clock_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
+source scripts/wine-checks.sh
 trap stop_all EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" \
@@ -37,7 +32,6 @@ for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$run/display")"
 openbox --sm-disable >"$run/openbox.log" 2>&1 &
 openbox_pid=$!
-source scripts/wine-checks.sh
 boot_wine_prefix
 
 set +e  # a failed step is counted and reported, and the run goes on
@@ -95,8 +89,9 @@ for case in "${start_cases[@]}"; do
   fi
   check "$words: the clock shows" wait_for 20 shown
   if [ "$warns" = yes ]; then
-    # It ticked behind the warning: the overrun, counted up in red from the chosen time.
-    check "$words: counting from ${first}N ($(label))" bash -c "[[ '$(label)' == $first* ]]"
+    # The overrun, counted up in red from the chosen time (once the first tick has come: a warning
+    # answered at once may close before it).
+    check "$words: counting from ${first}N" wait_for 3 label_starts_with "$first"
   else
     check "$words: $first at the first tick" wait_for 5 label_is "$first"
   fi

@@ -21,12 +21,7 @@ mkdir -p "$run"
 export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-xvfb_pid="" openbox_pid="" clock_pid=""
-stop_all() {
-  wineserver -k 2>/dev/null || true
-  for pid in $clock_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
+source scripts/wine-checks.sh
 trap stop_all EXIT
 
 echo "== Desktop: Xvfb, openbox and a fresh Wine prefix"
@@ -38,7 +33,6 @@ export DISPLAY=":$(cat "$run/display")"
 # openbox as users run it: its default configuration, click-to-focus and Alt+F4 included.
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$run/openbox.log" 2>&1 &
 openbox_pid=$!
-source scripts/wine-checks.sh
 boot_wine_prefix
 
 echo "== Core tests under Wine"
@@ -264,14 +258,7 @@ xdotool mousemove "$cx" "$cy" mousedown 3 mousemove_relative -- -60 -60 mouseup 
 wait_for 5 menu_shown
 close_menu
 expect "the right button does not drag" "$(fact rect "$(probe window)")" 1220,1000,1280,1024
-window_centre
-xdotool mousemove "$cx" "$cy" mousedown 1
-for _ in 1 2 3 4 5; do
-  xdotool mousemove_relative -- -50 -40
-  sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.3
+drag_in_steps 5 -50 -40
 expect "dragged 250 left and 200 up" "$(fact rect "$(probe window)")" 970,800,1030,824
 
 echo "-- Moves made by the system"
@@ -287,13 +274,7 @@ window_centre
 xdotool mousemove "$cx" "$cy" click --repeat 2 --delay 60 1
 check "then double-click restarts the count (0:0 or 0:1)" wait_for 3 bash -c \
   "wine '$probe_exe' window 2>/dev/null | grep -qE '^label=0:[01]$'"
-xdotool mousemove "$cx" "$cy" mousedown 1
-for _ in 1 2 3 4 5; do
-  xdotool mousemove_relative -- -10 -8
-  sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.3
+drag_in_steps 5 -10 -8
 expect "then a drag moves it by the pointer's distance, no jump" "$(fact rect "$(probe window)")" \
   350,260,410,284
 

@@ -1,5 +1,14 @@
-# Sourced by the Wine test scripts, after they set $run (their output folder) and $probe_exe:
-# a fresh prefix with a recording browser, and the helpers that count and report checks.
+# Sourced by the Wine test scripts, which set $run (their output folder) and $probe_exe: the
+# processes to stop at the end, a fresh prefix with a recording browser, and the helpers that count
+# and report checks.
+
+# What a script starts, stopped by its PID when it ends (trap stop_all EXIT).
+xvfb_pid="" openbox_pid="" clock_pid=""
+stop_all() {
+  wineserver -k 2>/dev/null || true
+  for pid in $clock_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
 
 # A fresh Wine prefix in $WINEPREFIX, booted on $DISPLAY (or it can't make windows), whose
 # "default browser" records the addresses it is asked to open in $run/opened.txt.
@@ -45,6 +54,7 @@ wait_for() {  # seconds command...: polls until the command succeeds
 }
 label() { fact label "$(probe window)"; }
 label_is() { [ "$(label)" = "$1" ]; }
+label_starts_with() { [[ "$(label)" == "$1"* ]]; }
 shown() { [ "$(fact visible "$(probe window)")" = 1 ]; }
 dialog_open() { [ -n "$(fact title "$(probe dialog)")" ]; }
 dialog_closed() { ! dialog_open; }
@@ -91,4 +101,16 @@ marked_row() {
 close_menu() {
   xdotool key Escape
   wait_for 3 bash -c "! wine '$probe_exe' menu >/dev/null 2>&1"
+}
+# A left-button drag from the window's centre, in steps of the given size, as a hand makes it.
+drag_in_steps() {  # steps dx dy
+  window_centre
+  xdotool mousemove "$cx" "$cy" mousedown 1
+  local i
+  for ((i = 0; i < $1; i++)); do
+    xdotool mousemove_relative -- "$2" "$3"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.3
 }
