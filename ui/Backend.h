@@ -61,6 +61,11 @@ struct MenuRow {
 
 enum class MessageKind { Information, Error };
 
+// One monitor's area, in the units and coordinates of form positions.
+struct MonitorArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
 // Implemented by the components; a backend calls it for the form whose window it reports on.
 // Coordinates are the form's client coordinates, taken from the event's own window. While a button
 // is held the backend keeps reporting moves and the release even outside the window (the pointer is
@@ -94,9 +99,12 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // The primary display, in pixels.
+  // The primary monitor's size. Its top-left corner is 0,0 of every screen position, as on
+  // Windows, wherever the system puts it.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // Every monitor, the primary first.
+  virtual std::vector<MonitorArea> Monitors() = 0;
   // The running program's file, for the default application title.
   virtual std::string ExecutablePath() = 0;
 
@@ -133,6 +141,11 @@ Backend& CurrentBackend();
 
 // Runs every timer whose deadline has passed; a backend calls it when woken.
 void DispatchDueTimers() noexcept;
+
+// The monitors, their layout or the display's density changed; a backend calls it once it
+// answers Monitors() and ScreenWidth()/ScreenHeight() with the new layout. A shown form that no
+// longer overlaps any monitor returns to the primary monitor's bottom-right corner.
+void DisplayChanged() noexcept;
 
 // Hands the exception being handled to the application object, which shows it; for the places
 // where an event enters the components.

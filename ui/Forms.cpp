@@ -9,6 +9,24 @@
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
+namespace {
+std::vector<TForm*> allForms;
+}  // namespace
+
+const std::vector<TForm*>& ui::AllForms() {
+  return allForms;
+}
+
+void ui::DisplayChanged() noexcept {
+  try {
+    // A form may be made or freed by what a move sets off: walk a copy.
+    const std::vector<TForm*> forms = allForms;
+    for (TForm* form : forms) form->KeepOnAMonitor();
+  } catch (...) {
+    ReportException();
+  }
+}
+
 // ---- TForm ----------------------------------------------------------------------------------
 
 TForm::TForm(TComponent* Owner)
@@ -29,9 +47,12 @@ TForm::TForm(TComponent* Owner)
       PixelsPerInch(96),
       OldCreateOrder(false),
       Handle([this] { return handle_ ? handle_ : CreateHandle(); }),
-      font_({}) {}
+      font_({}) {
+  allForms.push_back(this);
+}
 
 TForm::~TForm() {
+  std::erase(allForms, this);
   ui::CancelUpdate(&Handle);
   for (TControl* control : controls_) control->Parent.Store(nullptr);
   if (handle_) ui::CurrentBackend().DestroyForm(handle_);
@@ -80,6 +101,20 @@ void TForm::Close() {
   if (handle_) ui::CurrentBackend().DestroyForm(handle_);
   handle_ = nullptr;
   visible_ = false;
+}
+
+void TForm::KeepOnAMonitor() {
+  if (!visible_) return;
+  for (const ui::MonitorArea& monitor : ui::CurrentBackend().Monitors()) {
+    const bool overlaps = Left() < monitor.Left + monitor.Width &&
+                          monitor.Left < Left() + Width() && Top() < monitor.Top + monitor.Height &&
+                          monitor.Top < Top() + Height();
+    if (overlaps) return;
+  }
+  // One move, not one per coordinate.
+  Left.Store(ui::CurrentBackend().ScreenWidth() - Width());
+  Top.Store(ui::CurrentBackend().ScreenHeight() - Height());
+  Changed();
 }
 
 void TForm::InsertControl(TControl* control) {

@@ -12,6 +12,12 @@
 #include "Types.h"
 #include "WinApi.h"
 
+class TForm;
+namespace ui {
+// Every form in existence, in the order they were made.
+const std::vector<TForm*>& AllForms();
+}  // namespace ui
+
 class TForm : public TComponent, private ui::NativeEvents {
  public:
   explicit TForm(TComponent* Owner);
@@ -44,6 +50,10 @@ class TForm : public TComponent, private ui::NativeEvents {
   const std::vector<TControl*>& Controls() const { return controls_; }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+
+  // A shown form that overlaps no monitor moves to the primary monitor's bottom-right corner, so
+  // a monitor unplugged under it does not lose it; one partly off a monitor stays.
+  void KeepOnAMonitor();
 
  private:
   ui::FormLook Look() const;

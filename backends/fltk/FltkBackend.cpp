@@ -57,6 +57,17 @@ int Desktop::ScreenWidth() {
   return w;
 }
 
+std::vector<ui::MonitorArea> Desktop::Monitors() {
+  OpenDisplayOrExit();
+  std::vector<ui::MonitorArea> monitors;
+  for (int screen = 0; screen < Fl::screen_count(); ++screen) {
+    int x, y, w, h;
+    Fl::screen_xywh(x, y, w, h, screen);
+    monitors.push_back({x, y, w, h});
+  }
+  return monitors;
+}
+
 int Desktop::ScreenHeight() {
   OpenDisplayOrExit();
   int x, y, w, h;

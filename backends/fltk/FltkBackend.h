@@ -21,6 +21,7 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
 
   int ScreenWidth() override;
   int ScreenHeight() override;
+  std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override;
   HWND CreateApplicationWindow() override;
   HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;

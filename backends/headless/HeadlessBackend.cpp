@@ -259,6 +259,19 @@ void Desktop::MoveBySystem(HWND form, int left, int top) {
   if (window.events) window.events->NativeMoved(left, top);
 }
 
+void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others) {
+  screenWidth = width;
+  screenHeight = height;
+  otherMonitors = std::move(others);
+  ui::DisplayChanged();
+}
+
+std::vector<ui::MonitorArea> Desktop::Monitors() {
+  std::vector<ui::MonitorArea> monitors{{0, 0, screenWidth, screenHeight}};
+  monitors.insert(monitors.end(), otherMonitors.begin(), otherMonitors.end());
+  return monitors;
+}
+
 }  // namespace headless
 
 ui::Backend& ui::CurrentBackend() {

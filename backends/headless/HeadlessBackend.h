@@ -52,7 +52,8 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   void Reset();
 
   // ---- set-up ----
-  int screenWidth = 1920, screenHeight = 1080;
+  int screenWidth = 1920, screenHeight = 1080;  // the primary monitor, at 0,0
+  std::vector<ui::MonitorArea> otherMonitors;   // beside it
   std::string executablePath = "/opt/dorvane/Dorvane";
   std::function<void()> beforeCreateForm;  // may throw, as a system that cannot make a window
   bool refuseTimers = false;               // WakeAt throws "Not enough timers available"
@@ -106,10 +107,13 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   // ---- the system ----
   // The window manager (or another program) puts the form somewhere else.
   void MoveBySystem(HWND form, int left, int top);
+  // Monitors are plugged in, unplugged or change resolution; the primary becomes width x height.
+  void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
 
   // ---- ui::Backend and ui::DesktopRequests ----
   int ScreenWidth() override { return screenWidth; }
   int ScreenHeight() override { return screenHeight; }
+  std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override { return executablePath; }
   HWND CreateApplicationWindow() override;
   HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;

@@ -70,6 +70,25 @@ int Win32Backend::ScreenHeight() {
   return Unscale(GetSystemMetrics(SM_CYSCREEN));
 }
 
+std::vector<ui::MonitorArea> Win32Backend::Monitors() {
+  std::vector<RECT> rects;  // the primary first
+  const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+    auto& found = *reinterpret_cast<std::vector<RECT>*>(list);
+    found.insert(info.dwFlags & MONITORINFOF_PRIMARY ? found.begin() : found.end(), info.rcMonitor);
+    return TRUE;
+  };
+  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
+  std::vector<ui::MonitorArea> monitors;
+  for (const RECT& r : rects)
+    monitors.push_back(
+        {Unscale(r.left), Unscale(r.top), Unscale(r.right - r.left), Unscale(r.bottom - r.top)});
+  if (monitors.empty()) monitors.push_back({0, 0, ScreenWidth(), ScreenHeight()});
+  return monitors;
+}
+
 std::string Win32Backend::ExecutablePath() {
   char path[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);

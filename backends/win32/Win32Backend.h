@@ -24,6 +24,7 @@ class Win32Backend final : public ui::Backend {
 
   int ScreenWidth() override;
   int ScreenHeight() override;
+  std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override;
 
   HWND CreateApplicationWindow() override;
