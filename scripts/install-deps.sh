@@ -11,7 +11,7 @@ packages_of() {
     linux) echo "libfltk1.3-dev libx11-dev libxext-dev libxft-dev libxinerama-dev libxfixes-dev libxcursor-dev libxrender-dev libfontconfig-dev xdg-utils" ;;
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev strace mutter dbus-daemon" ;;
     windows) echo "g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64" ;;
-    wine) echo "wine wine64 fonts-wine" ;;
+    wine) echo "wine wine64 fonts-wine libxml2-utils" ;;
     package) echo "dpkg-dev zip" ;;
     package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin" ;;
     bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time libxdamage-dev libxres-dev" ;;

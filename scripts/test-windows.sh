@@ -87,6 +87,17 @@ check "icon 48x48, 32-bit" grep -q '^icon=48x48x32$' <<<"$resources"
 expect "version 1.3" "$(fact file_version "$resources")" 1.3.0.0
 expect "product name" "$(fact ProductName "$resources")" Dorvane
 expect "manifest" "$(fact manifest "$resources")" 1
+# Windows ignores a DPI setting outside its namespace, and refuses to start a program whose
+# manifest is not well-formed; Wine does neither.
+manifest_setting() {  # element namespace
+  xmllint --xpath "string(//*[local-name()='$1' and namespace-uri()='$2'])" \
+    backends/win32/Dorvane.manifest 2>/dev/null
+}
+expect "manifest: per-monitor DPI v2, else v1 (Windows 10)" \
+  "$(manifest_setting dpiAwareness http://schemas.microsoft.com/SMI/2016/WindowsSettings)" \
+  "PerMonitorV2, PerMonitor"
+expect "manifest: per-monitor DPI (Windows 8.1), the system's DPI before" \
+  "$(manifest_setting dpiAware http://schemas.microsoft.com/SMI/2005/WindowsSettings)" true/pm
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
   sort | tr '\n' ' ')
 expect "imports only system DLLs" "$imports" "gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll "
