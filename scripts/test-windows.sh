@@ -137,6 +137,7 @@ colours=$(pixels)
 check "counts up in red on clBtnFace ($colours)" bash -c "[ $(count_of red "$colours") -gt 20 ] &&
   [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of face "$colours") -gt 900 ]"
 shot start
+crop_clock dpi96  # the text at 96 DPI, for the other densities
 
 echo "-- The keyboard stays with the program the user types in"
 wine notepad >/dev/null 2>&1 &
@@ -389,6 +390,28 @@ for box in about warning dialog; do
     fi
   done
 done
+
+echo "-- A monitor of another density: WM_DPICHANGED (from the probe; Wine never sends it)"
+# As Windows sends it when the clock's monitor goes to 150 %: the new density and the rectangle
+# of the clock's size at it, in the corner of that monitor.
+probe dpi-changed 144 1190 988 1280 1024 >/dev/null
+expect "takes the suggested rectangle: 90 x 36" "$(fact rect "$(probe window)")" 1190,988,1280,1024
+sleep 1.2  # and the next tick draws at that size too
+crop_clock dpi-changed-144
+check "the text 1.5 times as tall ($(ink_height "$run/dpi96.png") at 96 DPI, now $(ink_height "$run/dpi-changed-144.png"))" \
+  scaled_by "$(ink_height "$run/dpi-changed-144.png")" "$(ink_height "$run/dpi96.png")" 150
+check "the text rendered at 144 DPI, not stretched (edge softness $(edge_softness "$run/dpi-changed-144.png"), 96 DPI $(edge_softness "$run/dpi96.png"))" \
+  rendered_not_stretched "$run/dpi-changed-144.png" "$run/dpi96.png"
+dragged_from_new_place() {  # 50 x 40 up and left from 1190,988 (the units differ from the
+  # pointer's pixels on a monitor of another density than the primary's: a few pixels behind)
+  IFS=, read -r l t r b <<<"$(fact rect "$(probe window)")"
+  [ $((r - l)) = 90 ] && [ $((b - t)) = 36 ] && within "$l" 1140 6 && within "$t" 948 6
+}
+drag_in_steps 5 -10 -8
+check "then a drag moves it from its new place by the pointer's distance, still 90 x 36" \
+  dragged_from_new_place
+probe dpi-changed 96 1180 960 1240 984 >/dev/null
+expect "back at 96 DPI: 60 x 24" "$(fact rect "$(probe window)")" 1180,960,1240,984
 
 echo "-- Exit"
 choose Exit

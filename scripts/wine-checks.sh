@@ -114,3 +114,41 @@ drag_in_steps() {  # steps dx dy
   xdotool mouseup 1
   sleep 0.3
 }
+
+# ---- Density: the clock's pixels and the sharpness of its text
+
+# The clock's pixels as the screen shows them, in $run/NAME.png.
+crop_clock() {  # name
+  local l t r b
+  IFS=, read -r l t r b <<<"$(fact rect "$(probe window)")"
+  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$run/$1.png"
+}
+# The rows the text covers.
+ink_height() { convert "$1" -fuzz 10% -trim -format %h info:; }
+# How soft the text's edges are: the pixels of neither the face's (the commonest) colour nor an
+# ink colour, per 100 pixels of ink. A font rendered at a larger size has relatively fewer of them;
+# a smaller rendering stretched to that size has as many (nearest neighbour) or far more (smoothed).
+edge_softness() {  # image
+  convert "$1" -format %c histogram:info:- | awk '
+    { total[$3] += $1 + 0 }
+    END {
+      for (c in total) if (face == "" || total[c] > total[face]) face = c
+      for (c in total)
+        if (c == "#FF0000" || c == "#0000FF" || c == "#008000") ink += total[c]
+        else if (c != face) soft += total[c]
+      print ink ? int(100 * soft / ink) : 100000
+    }'
+}
+# The text was rendered at its size: its edges are harder (by a fifth at least) than those of the
+# 96-DPI rendering stretched to the same size, nearest neighbour or smoothed.
+rendered_not_stretched() {  # image image-at-96-dpi
+  local soft filter
+  soft=$(edge_softness "$1")
+  for filter in point triangle; do
+    convert "$2" -filter $filter -resize "$(identify -format %wx%h "$1")!" "$run/stretched.png"
+    [ $((soft * 5)) -lt $(($(edge_softness "$run/stretched.png") * 4)) ] || return 1
+  done
+}
+within() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }  # value want slack
+# value is base x percent / 100, to within a pixel or two.
+scaled_by() { within "$1" $(($2 * $3 / 100)) 2; }  # value base percent

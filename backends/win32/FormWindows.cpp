@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Dpi.h"
 #include "SysUtils.h"
 #include "TextFit.h"
 #include "Win32Backend.h"
@@ -78,17 +79,29 @@ int TextWidth(HDC dc, HFONT font, const std::string& text) {
 
 // ---- forms ------------------------------------------------------------------------------------
 
+RECT Win32Backend::Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const {
+  const int left = ScalePosition(look.Left), top = ScalePosition(look.Top);
+  RECT frame{left, top, left + Scale(look.Width, dpi), top + Scale(look.Height, dpi)};
+  AdjustFrameForDpi(frame, FormStyle(look), exStyle, dpi);
+  return frame;
+}
+
+int Win32Backend::FormDpi(HWND form) const {
+  const auto found = forms_.find(form);
+  return found == forms_.end() ? positionDpi_ : found->second.dpi;
+}
+
 HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
-  RECT frame{Scale(look.Left), Scale(look.Top), Scale(look.Left + look.Width),
-             Scale(look.Top + look.Height)};
-  AdjustWindowRectEx(&frame, FormStyle(look), FALSE, FormExStyle(look));
+  // Made at the density of the monitor it opens on.
+  const int dpi = DpiAt(POINT{ScalePosition(look.Left), ScalePosition(look.Top)});
+  const RECT frame = Frame(look, dpi, FormExStyle(look));
   const HWND window =
       CreateWindowExA(FormExStyle(look), FormClass(), look.Caption.c_str(), FormStyle(look),
                       frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                       ApplicationWindow(), nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the window " + look.Caption);
   if (!forms_.contains(mainForm_)) mainForm_ = window;
-  Form& form = forms_[window] = Form{&events, {}, nullptr};
+  Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
   ApplyFormLook(window, form, look);
   return window;
 }
@@ -131,9 +144,7 @@ void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& lo
                                look.Alpha.value_or(255), flags);
   }
 
-  RECT frame{Scale(look.Left), Scale(look.Top), Scale(look.Left + look.Width),
-             Scale(look.Top + look.Height)};
-  AdjustWindowRectEx(&frame, FormStyle(look), FALSE, static_cast<DWORD>(wantedExStyle));
+  const RECT frame = Frame(look, form.dpi, static_cast<DWORD>(wantedExStyle));
   UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
   HWND after = nullptr;
   if (fresh || look.StayOnTop != old.StayOnTop)
@@ -181,10 +192,41 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
   if ((change.flags & SWP_NOMOVE) || window == placingForm_) return;
-  // Moved by the system (the window manager, another program): the components follow it.
+  // Moved by the system (the window manager, another program): the components follow it, and a
+  // later request for the place it had is a move again.
+  Form& form = forms_.at(window);
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  forms_.at(window).events->NativeMoved(Unscale(origin.x), Unscale(origin.y));
+  form.look.Left = UnscalePosition(origin.x);
+  form.look.Top = UnscalePosition(origin.y);
+  form.events->NativeMoved(form.look.Left, form.look.Top);
+}
+
+void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {
+  form.dpi = dpi;
+  positionDpi_ = PrimaryMonitorDpi();  // the primary's density may be the one that changed
+  // The system's rectangle keeps the window on the monitor whose density it now has.
+  const HWND placing = placingForm_;
+  placingForm_ = window;
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  placingForm_ = placing;
+  // The text is drawn again with a font made for the new density, not stretched.
+  for (auto& [child, label] : labels_) {
+    if (GetParent(child) != window) continue;
+    PlaceLabel(child, label);
+    FitLabelFont(child, label);
+    InvalidateRect(child, nullptr, FALSE);
+  }
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int left = UnscalePosition(origin.x), top = UnscalePosition(origin.y);
+  if (left != form.look.Left || top != form.look.Top) {
+    form.look.Left = left;
+    form.look.Top = top;
+    form.events->NativeMoved(left, top);
+  }
+  ui::DisplayChanged();
 }
 
 HWND Win32Backend::LowestOpenPopup() const {
@@ -204,9 +246,11 @@ HWND Win32Backend::LowestOpenPopup() const {
 // ---- labels -----------------------------------------------------------------------------------
 
 HWND Win32Backend::CreateLabel(HWND form, const ui::LabelLook& look) {
-  const HWND window = CreateWindowExA(0, LabelClass(), look.Caption.c_str(), WS_CHILD | WS_VISIBLE,
-                                      Scale(look.Left), Scale(look.Top), Scale(look.Width),
-                                      Scale(look.Height), form, nullptr, instance_, nullptr);
+  const int dpi = FormDpi(form);
+  const HWND window =
+      CreateWindowExA(0, LabelClass(), look.Caption.c_str(), WS_CHILD | WS_VISIBLE,
+                      Scale(look.Left, dpi), Scale(look.Top, dpi), Scale(look.Width, dpi),
+                      Scale(look.Height, dpi), form, nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the label " + look.Caption);
   Label& label = labels_[window] = Label{look, nullptr};
   FitLabelFont(window, label);
@@ -223,25 +267,33 @@ void Win32Backend::UpdateLabel(HWND window, const ui::LabelLook& look) {
   if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
   if (look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
       look.Height != old.Height)
-    SetWindowPos(window, nullptr, Scale(look.Left), Scale(look.Top), Scale(look.Width),
-                 Scale(look.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceLabel(window, label);
   if (look.Caption != old.Caption || look.FontName != old.FontName ||
       look.FontHeight != old.FontHeight || look.Width != old.Width)
     FitLabelFont(window, label);
   InvalidateRect(window, nullptr, FALSE);
 }
 
+void Win32Backend::PlaceLabel(HWND window, const Label& label) const {
+  const ui::LabelLook& look = label.look;
+  const int dpi = FormDpi(GetParent(window));
+  SetWindowPos(window, nullptr, Scale(look.Left, dpi), Scale(look.Top, dpi), Scale(look.Width, dpi),
+               Scale(look.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32Backend::FitLabelFont(HWND window, Label& label) const {
   const ui::LabelLook& look = label.look;
+  const int dpi = FormDpi(GetParent(window));
   const HDC dc = GetDC(window);
   if (!dc) throw Exception("Cannot measure the label " + look.Caption);
   // The font the look asks for, or the largest smaller one at which the caption fits.
   HFONT fitted = nullptr;
   try {
-    const int wanted = Scale(std::abs(look.FontHeight));
+    // Rendered at the density's size: crisp, not a bitmap stretched by the system.
+    const int wanted = Scale(std::abs(look.FontHeight), dpi);
     int measured = 0;
     const int size =
-        wanted == 0 ? 0 : ui::FittingFontSize(wanted, Scale(look.Width), [&](int pixels) {
+        wanted == 0 ? 0 : ui::FittingFontSize(wanted, Scale(look.Width, dpi), [&](int pixels) {
           const HFONT font = MakeFont(look, pixels);
           if (fitted) DeleteObject(fitted);
           fitted = font;
@@ -312,6 +364,20 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_WINDOWPOSCHANGED:
       PositionChanged(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
       break;
+    case WM_GETDPISCALEDSIZE: {
+      // The size at the new density, for the rectangle WM_DPICHANGED then suggests.
+      const RECT frame = Frame(form.look, static_cast<int>(wParam),
+                               static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+      *reinterpret_cast<SIZE*>(lParam) = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+      return TRUE;
+    }
+    case WM_DPICHANGED:
+      try {
+        DpiChanged(window, form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      } catch (...) {
+        ui::ReportException();  // a font the system refused
+      }
+      return 0;
     case WM_ACTIVATE:
       // Activated while disabled, as by a click: a modal dialog is open and keeps the keyboard.
       // Handed on once this activation is over.
@@ -328,7 +394,8 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
         POINT point;
         GetCursorPos(&point);
         ScreenToClient(window, &point);
-        form.events->NativeMouseUp(mbLeft, 0, Unscale(point.x), Unscale(point.y));
+        form.events->NativeMouseUp(mbLeft, 0, Unscale(point.x, form.dpi),
+                                   Unscale(point.y, form.dpi));
       }
       return 0;
     case WM_NCDESTROY:
@@ -344,9 +411,11 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 bool Win32Backend::MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  ui::NativeEvents* events = forms_.at(window).events;
+  const Form& form = forms_.at(window);
+  ui::NativeEvents* events = form.events;
   // The message's own client coordinates: right wherever the system has put the window.
-  const int x = Unscale(GET_X_LPARAM(lParam)), y = Unscale(GET_Y_LPARAM(lParam));
+  const int x = Unscale(GET_X_LPARAM(lParam), form.dpi),
+            y = Unscale(GET_Y_LPARAM(lParam), form.dpi);
   const TShiftState shift = ShiftOf(wParam);
   switch (message) {
     case WM_LBUTTONDOWN:

@@ -29,7 +29,7 @@ std::optional<std::size_t> Win32Backend::TrackPopupMenu(const std::vector<ui::Me
   SetForegroundWindow(owner);
   // The system keeps the menu on the screen, opening it up or to the left near the edges.
   const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                       Scale(x), Scale(y), 0, owner, nullptr);
+                                       ScalePosition(x), ScalePosition(y), 0, owner, nullptr);
   PostMessageA(owner, WM_NULL, 0, 0);
   DestroyMenu(menu);
   if (chosen <= 0) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Dpi.h"
 #include "Forms.h"
 #include "SysUtils.h"
 
@@ -32,14 +33,8 @@ Win32Backend& TheBackend() {
   return backend;
 }
 
-Win32Backend::Win32Backend() noexcept : instance_(GetModuleHandleA(nullptr)) {
-  // The manifest declares the program DPI-aware, so this is the display's real density.
-  if (HDC screen = GetDC(nullptr)) {
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-  }
-  if (dpi_ <= 0) dpi_ = 96;
-}
+Win32Backend::Win32Backend() noexcept
+    : instance_(GetModuleHandleA(nullptr)), positionDpi_(PrimaryMonitorDpi()) {}
 
 const char* Win32Backend::ApplicationClass() {
   constexpr const char* name = "TApplication";
@@ -63,11 +58,11 @@ const char* Win32Backend::LabelClass() {
 // ---- the screen and the program ---------------------------------------------------------------
 
 int Win32Backend::ScreenWidth() {
-  return Unscale(GetSystemMetrics(SM_CXSCREEN));
+  return UnscalePosition(GetSystemMetrics(SM_CXSCREEN));
 }
 
 int Win32Backend::ScreenHeight() {
-  return Unscale(GetSystemMetrics(SM_CYSCREEN));
+  return UnscalePosition(GetSystemMetrics(SM_CYSCREEN));
 }
 
 std::vector<ui::MonitorArea> Win32Backend::Monitors() {
@@ -83,8 +78,8 @@ std::vector<ui::MonitorArea> Win32Backend::Monitors() {
   EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
   std::vector<ui::MonitorArea> monitors;
   for (const RECT& r : rects)
-    monitors.push_back(
-        {Unscale(r.left), Unscale(r.top), Unscale(r.right - r.left), Unscale(r.bottom - r.top)});
+    monitors.push_back({UnscalePosition(r.left), UnscalePosition(r.top),
+                        UnscalePosition(r.right - r.left), UnscalePosition(r.bottom - r.top)});
   if (monitors.empty()) monitors.push_back({0, 0, ScreenWidth(), ScreenHeight()});
   return monitors;
 }

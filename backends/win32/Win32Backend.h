@@ -3,6 +3,7 @@
 // system's message loop and timers, its popup menus, dialogs and message boxes.
 //
 //   Win32Backend.cpp   the screen, the window classes, the application window, the loop and time
+//   Dpi.cpp            the densities of the system, its monitors and windows
 //   FormWindows.cpp    forms and labels: their look, painting, the mouse, moves and stacking
 //   PopupMenu.cpp      the context menu
 //   MessageBoxes.cpp   message boxes and the custom-time dialog (InputDialog.cpp), modal
@@ -50,8 +51,9 @@ class Win32Backend final : public ui::Backend {
  private:
   struct Form {
     ui::NativeEvents* events;
-    ui::FormLook look;
+    ui::FormLook look;  // what the components asked for, and where the system moved the form since
     HBRUSH background;  // made again only when the colour changes
+    int dpi;            // of the monitor the system lays the window out for
   };
   struct Label {
     ui::LabelLook look;
@@ -72,6 +74,12 @@ class Win32Backend final : public ui::Backend {
   void PositionChanging(HWND window, WINDOWPOS& change) const;
   void PositionChanged(HWND window, const WINDOWPOS& change);
   void ApplyFormLook(HWND window, Form& form, const ui::FormLook& look);
+  // The system moved the form to a monitor of another density, or changed its monitor's density.
+  void DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested);
+  // The window's rectangle for the look, sized at a density.
+  RECT Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const;
+  int FormDpi(HWND form) const;
+  void PlaceLabel(HWND window, const Label& label) const;
   void FitLabelFont(HWND window, Label& label) const;
   void PaintLabel(HWND window, HDC dc);
 
@@ -84,12 +92,22 @@ class Win32Backend final : public ui::Backend {
   std::vector<HWND> DisableForms();
   static void EnableForms(const std::vector<HWND>& forms);
 
-  // 96-DPI units to the display's pixels and back.
-  int Scale(int value) const { return MulDiv(value, dpi_, 96); }
-  int Unscale(int value) const { return MulDiv(value, 96, dpi_); }
+  // The layer's units are pixels at 96 DPI. When monitors differ in density:
+  // - sizes, and the mouse's client coordinates, are scaled by the density of the window's own
+  //   monitor (Scale, Unscale): the clock is as large, and its text as crisp, on every monitor;
+  // - screen positions are scaled by the primary monitor's density about its top-left corner
+  //   (ScalePosition, UnscalePosition), as are ScreenWidth/Height and Monitors(): one scale for
+  //   the whole desktop, so a form at ScreenWidth() - Width sits exactly in the primary's corner
+  //   and every position names one place. (On a monitor of another density than the primary's,
+  //   a drag therefore moves the form by the ratio of the two densities and catches up with the
+  //   pointer at the next moves.)
+  static int Scale(int value, int dpi) { return MulDiv(value, dpi, 96); }
+  static int Unscale(int value, int dpi) { return MulDiv(value, 96, dpi); }
+  int ScalePosition(int value) const { return MulDiv(value, positionDpi_, 96); }
+  int UnscalePosition(int value) const { return MulDiv(value, 96, positionDpi_); }
 
   HINSTANCE instance_;
-  int dpi_ = 96;
+  int positionDpi_;                                                         // the primary monitor's
   bool applicationClass_ = false, formClass_ = false, labelClass_ = false;  // registered
   HWND application_ = nullptr;
   std::map<HWND, Form> forms_;

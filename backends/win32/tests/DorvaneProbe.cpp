@@ -9,12 +9,16 @@
 //   clock windows there are dorvane_probe stacking        the clock's shown windows as Windows
 //   stacks them, top first dorvane_probe typed CLASS     the text in the edit control of another
 //   program's window
+//   dorvane_probe dpi-changed DPI L T R B   sends the clock WM_DPICHANGED with this rectangle
+//   dorvane_probe display-changed           broadcasts WM_DISPLAYCHANGE
+//   dorvane_probe move LEFT TOP             moves the clock's window
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -312,6 +316,53 @@ int Typed(const char* windowClass) {
   return 0;
 }
 
+// What Windows sends when the clock's monitor changes density, which Wine never does itself:
+// WM_DPICHANGED with the density and a suggested rectangle. The message carries the rectangle's
+// address; whether or not the system copies it across, the clock reads the same rectangle, for it
+// lies at the same address in both processes.
+int DpiChanged(int dpi, const RECT& suggested) {
+  const HWND form = TheForm();
+  if (!form) return 1;
+  DWORD process = 0;
+  GetWindowThreadProcessId(form, &process);
+  const HANDLE clock = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+  if (!clock) return 1;
+  void* shared = nullptr;
+  for (int attempt = 0; attempt < 16 && !shared; ++attempt) {
+    void* remote =
+        VirtualAllocEx(clock, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote && VirtualAlloc(remote, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
+      shared = remote;
+  }
+  if (!shared || !WriteProcessMemory(clock, shared, &suggested, sizeof suggested, nullptr))
+    return 1;
+  std::memcpy(shared, &suggested, sizeof suggested);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(shared),
+                      SMTO_ABORTIFHUNG, 5000, &ignored);
+  CloseHandle(clock);
+  return 0;
+}
+
+// What Windows sends every top-level window when a monitor comes, goes or changes resolution.
+int DisplayChanged() {
+  DWORD_PTR ignored = 0;
+  const LPARAM size = MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  return SendMessageTimeoutA(HWND_BROADCAST, WM_DISPLAYCHANGE, 32, size, SMTO_ABORTIFHUNG, 5000,
+                             &ignored)
+             ? 0
+             : 1;
+}
+
+// Moves the clock's window as another program or the system would.
+int Move(int left, int top) {
+  const HWND form = TheForm();
+  return form && SetWindowPos(form, nullptr, left, top, 0, 0,
+                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+             ? 0
+             : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,6 +376,11 @@ int main(int argc, char** argv) {
   if (command == "resources" && argc > 2) return Resources(argv[2]);
   if (command == "stacking") return Stacking();
   if (command == "typed" && argc > 2) return Typed(argv[2]);
+  if (command == "dpi-changed" && argc > 6)
+    return DpiChanged(std::atoi(argv[2]), RECT{std::atoi(argv[3]), std::atoi(argv[4]),
+                                               std::atoi(argv[5]), std::atoi(argv[6])});
+  if (command == "display-changed") return DisplayChanged();
+  if (command == "move" && argc > 3) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "count") {
     int count = 0;
     EnumWindows(CountForm, reinterpret_cast<LPARAM>(&count));
@@ -333,6 +389,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: dorvane_probe window|pixels|dialog|close-dialog|menu|count|stacking|typed "
-               "CLASS|resources EXE\n");
+               "CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT BOTTOM|display-changed|move "
+               "LEFT TOP\n");
   return 2;
 }
