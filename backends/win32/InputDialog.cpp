@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Dpi.h"
 #include "SysUtils.h"
 
 namespace win32 {
@@ -12,7 +13,8 @@ constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
 constexpr int kMaxLength = 255;
 
-// Layout in dialog units, which follow the dialog font and so the display's DPI.
+// Layout in dialog units, which follow the dialog font and so the density of the monitor the
+// dialog opens on (a per-monitor v2 program's dialogs are scaled to it by the system).
 constexpr short kMargin = 8, kWidth = 180, kInner = kWidth - 2 * kMargin;
 constexpr short kPromptTop = 8, kPromptHeight = 8;
 constexpr short kEditTop = kPromptTop + kPromptHeight + 5, kEditHeight = 12;
@@ -109,12 +111,13 @@ void FitPrompt(HWND dialog, const std::string& prompt) {
 }
 
 // Widens the dialog so that the whole title fits in its title bar; the edit widens along and
-// the buttons stay centred.
+// the buttons stay centred. The title bar's font and metrics are those of the dialog's monitor.
 void FitTitle(HWND dialog, const std::string& title) {
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return;
-  const HFONT font = CreateFontIndirectA(&metrics.lfCaptionFont);
+  const int dpi = WindowDpi(dialog);
+  LOGFONTW captionFont{};
+  int captionButtonWidth = 0;
+  if (!CaptionFontForDpi(captionFont, captionButtonWidth, dpi)) return;
+  const HFONT font = CreateFontIndirectW(&captionFont);
   if (!font) return;
   const HDC dc = GetDC(dialog);
   const HGDIOBJ previous = SelectObject(dc, font);
@@ -124,8 +127,8 @@ void FitTitle(HWND dialog, const std::string& title) {
   ReleaseDC(dialog, dc);
   DeleteObject(font);
   // Room for the icon, the close box and the frame on either side.
-  const int needed = extent.cx + GetSystemMetrics(SM_CXSMICON) + 2 * metrics.iCaptionWidth +
-                     4 * GetSystemMetrics(SM_CXFIXEDFRAME) + 16;
+  const int needed = extent.cx + SystemMetricForDpi(SM_CXSMICON, dpi) + 2 * captionButtonWidth +
+                     4 * SystemMetricForDpi(SM_CXFIXEDFRAME, dpi) + MulDiv(16, dpi, kLayerDpi);
   RECT frame;
   GetWindowRect(dialog, &frame);
   const int grow = needed - (frame.right - frame.left);
