@@ -413,6 +413,20 @@ check "then a drag moves it from its new place by the pointer's distance, still 
 probe dpi-changed 96 1180 960 1240 984 >/dev/null
 expect "back at 96 DPI: 60 x 24" "$(fact rect "$(probe window)")" 1180,960,1240,984
 
+echo "-- The monitors change: WM_DISPLAYCHANGE (from the probe; Wine's monitors stay as they are)"
+# The probe moves the clock to where an unplugged monitor was, then broadcasts what Windows sends
+# every window once the new layout is in force.
+probe move 3000 2000 >/dev/null
+expect "moved off every monitor" "$(fact rect "$(probe window)")" 3000,2000,3060,2024
+probe display-changed >/dev/null
+check "comes back to the primary monitor's bottom-right corner" \
+  wait_for 3 x_rect_is 1220,1000,1280,1024
+probe move 1250 1010 >/dev/null
+probe display-changed >/dev/null
+sleep 0.5
+expect "partly on the monitor: stays where it is" "$(x_rect)" 1250,1010,1310,1034
+probe move 1000 900 >/dev/null  # whole again, for the menu
+
 echo "-- Exit"
 choose Exit
 check "the process ends" wait_for 5 test -s "$run/clock.status"

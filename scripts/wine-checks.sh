@@ -152,3 +152,18 @@ rendered_not_stretched() {  # image image-at-96-dpi
 within() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }  # value want slack
 # value is base x percent / 100, to within a pixel or two.
 scaled_by() { within "$1" $(($2 * $3 / 100)) 2; }  # value base percent
+
+# The clock as the X server shows it, "left,top,right,bottom", or "unmapped". Wine unmaps a window
+# that lies off the screen, and openbox frames it anew when it comes back; at times Wine then takes
+# the new frame's corner for a move by the system to 0,0 while the screen shows the window where
+# the program put it. (Seen with the probe's moves alone, without the program moving it.)
+x_rect() {
+  local id info
+  id=$(xdotool search --name '^Form1$' | head -n1)
+  info=$(xwininfo -id "$id")
+  grep -q 'Map State: IsViewable' <<<"$info" || { echo unmapped; return; }
+  eval "$(sed -n 's/^ *Absolute upper-left X: */xl=/p; s/^ *Absolute upper-left Y: */xt=/p;
+    s/^ *Width: */xw=/p; s/^ *Height: */xh=/p' <<<"$info")"
+  echo "$xl,$xt,$((xl + xw)),$((xt + xh))"
+}
+x_rect_is() { [ "$(x_rect)" = "$1" ]; }

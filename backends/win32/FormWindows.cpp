@@ -192,19 +192,23 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
   if ((change.flags & SWP_NOMOVE) || window == placingForm_) return;
-  // Moved by the system (the window manager, another program): the components follow it, and a
-  // later request for the place it had is a move again.
-  Form& form = forms_.at(window);
+  // Moved by the system (the window manager, another program): the components follow it.
+  ReportPlace(window, forms_.at(window));
+}
+
+void Win32Backend::ReportPlace(HWND window, Form& form) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  form.look.Left = UnscalePosition(origin.x);
-  form.look.Top = UnscalePosition(origin.y);
-  form.events->NativeMoved(form.look.Left, form.look.Top);
+  const int left = UnscalePosition(origin.x), top = UnscalePosition(origin.y);
+  if (left == form.look.Left && top == form.look.Top) return;
+  // Kept as the look's place too: a later request for the place the form had is a move again.
+  form.look.Left = left;
+  form.look.Top = top;
+  form.events->NativeMoved(left, top);
 }
 
 void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {
   form.dpi = dpi;
-  positionDpi_ = PrimaryMonitorDpi();  // the primary's density may be the one that changed
   // The system's rectangle keeps the window on the monitor whose density it now has.
   const HWND placing = placingForm_;
   placingForm_ = window;
@@ -218,15 +222,7 @@ void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& sugg
     FitLabelFont(child, label);
     InvalidateRect(child, nullptr, FALSE);
   }
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const int left = UnscalePosition(origin.x), top = UnscalePosition(origin.y);
-  if (left != form.look.Left || top != form.look.Top) {
-    form.look.Left = left;
-    form.look.Top = top;
-    form.events->NativeMoved(left, top);
-  }
-  ui::DisplayChanged();
+  DisplayChanged();  // the primary's density may be the one that changed
 }
 
 HWND Win32Backend::LowestOpenPopup() const {

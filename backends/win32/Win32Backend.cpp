@@ -90,6 +90,13 @@ std::string Win32Backend::ExecutablePath() {
   return std::string(path, std::min<DWORD>(length, MAX_PATH));
 }
 
+void Win32Backend::DisplayChanged() {
+  positionDpi_ = PrimaryMonitorDpi();
+  // The windows stay where they are on the screen: their places in new units, if they differ.
+  for (auto& [window, form] : forms_) ReportPlace(window, form);
+  ui::DisplayChanged();  // brings back a form left on no monitor
+}
+
 // ---- the application window -------------------------------------------------------------------
 
 HWND Win32Backend::ApplicationWindow() {
@@ -114,6 +121,10 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
       if (wParam != kWakeTimer) break;
       KillTimer(window, kWakeTimer);
       ui::DispatchDueTimers();
+      return 0;
+    case WM_DISPLAYCHANGE:  // sent once Monitors() and the screen's size answer the new layout
+    case WM_DPICHANGED:     // the primary's density changed
+      backend.DisplayChanged();
       return 0;
     case WM_CLOSE:
       // The system asks the program to end: the first form made is the main one.

@@ -76,6 +76,11 @@ class Win32Backend final : public ui::Backend {
   void ApplyFormLook(HWND window, Form& form, const ui::FormLook& look);
   // The system moved the form to a monitor of another density, or changed its monitor's density.
   void DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested);
+  // The monitors, or the primary's density, changed.
+  void DisplayChanged();
+  // Where the form is, in the layer's units, reported to the components if that is not where
+  // they have it.
+  void ReportPlace(HWND window, Form& form);
   // The window's rectangle for the look, sized at a density.
   RECT Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const;
   int FormDpi(HWND form) const;
