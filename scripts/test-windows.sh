@@ -69,6 +69,11 @@ choose() {  # caption: opens the menu and clicks the row
   open_menu
   xdotool mousemove $((ml + 40)) $(($(row_top "$(row_index "$1")") + item_height / 2)) sleep 0.1 click 1
 }
+ok_button_height() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(sed -n 's/^button_rect=OK://p' <<<"$(probe dialog)")"
+  echo $((b - t))
+}
 centred() {  # the dialog's rect lies in the middle of the screen, to a pixel or two
   local info rect screen l t r b w h
   info=$(probe dialog)
@@ -137,7 +142,7 @@ colours=$(pixels)
 check "counts up in red on clBtnFace ($colours)" bash -c "[ $(count_of red "$colours") -gt 20 ] &&
   [ $(count_of blue "$colours") -eq 0 ] && [ $(count_of face "$colours") -gt 900 ]"
 shot start
-crop_clock dpi96  # the text at 96 DPI, for the other densities
+crop_clock clock-dpi96  # the text at 96 DPI, for the other densities
 
 echo "-- The keyboard stays with the program the user types in"
 wine notepad >/dev/null 2>&1 &
@@ -154,6 +159,7 @@ wait_for 5 bash -c "! xdotool search --onlyvisible --name Notepad >/dev/null"
 
 echo "-- The context menu"
 open_menu
+menu_row_96=$item_height  # for the other densities
 expect "the menu stays on the screen" "$((mr <= 1280 && mb <= 1024 && ml >= 0 && mt >= 0))" 1
 expect "the mark on 45 Minutes at start" "$(marked_row)" "45 Minutes"
 check "the clock ticks while the menu is open" label_changes
@@ -188,6 +194,7 @@ expect "at most 255 characters" "$(fact edit_limit "$dialog")" 255
 expect "the edit has the keyboard" "$(fact edit_focused "$dialog")" 1
 expect "OK is the default button" "$(fact default_button "$dialog")" OK
 check "Cancel button" grep -q '^control=Button:Cancel$' <<<"$dialog"
+ok_button_96=$(ok_button_height)  # for the other densities
 check "centred on the screen" centred
 check "the clock ticks under the dialog" label_changes
 check "the edit keeps the keyboard while the clock ticks" \
@@ -397,11 +404,11 @@ echo "-- A monitor of another density: WM_DPICHANGED (from the probe; Wine never
 probe dpi-changed 144 1190 988 1280 1024 >/dev/null
 expect "takes the suggested rectangle: 90 x 36" "$(fact rect "$(probe window)")" 1190,988,1280,1024
 sleep 1.2  # and the next tick draws at that size too
-crop_clock dpi-changed-144
-check "the text 1.5 times as tall ($(ink_height "$run/dpi96.png") at 96 DPI, now $(ink_height "$run/dpi-changed-144.png"))" \
-  scaled_by "$(ink_height "$run/dpi-changed-144.png")" "$(ink_height "$run/dpi96.png")" 150
-check "the text rendered at 144 DPI, not stretched (edge softness $(edge_softness "$run/dpi-changed-144.png"), 96 DPI $(edge_softness "$run/dpi96.png"))" \
-  rendered_not_stretched "$run/dpi-changed-144.png" "$run/dpi96.png"
+crop_clock clock-dpi-changed-144
+check "the text 1.5 times as tall ($(ink_height "$run/clock-dpi96.png") at 96 DPI, now $(ink_height "$run/clock-dpi-changed-144.png"))" \
+  scaled_by "$(ink_height "$run/clock-dpi-changed-144.png")" "$(ink_height "$run/clock-dpi96.png")" 150
+check "the text rendered at 144 DPI, not stretched (edge softness $(edge_softness "$run/clock-dpi-changed-144.png"), 96 DPI $(edge_softness "$run/clock-dpi96.png"))" \
+  rendered_not_stretched "$run/clock-dpi-changed-144.png" "$run/clock-dpi96.png"
 dragged_from_new_place() {  # 50 x 40 up and left from 1190,988 (the units differ from the
   # pointer's pixels on a monitor of another density than the primary's: a few pixels behind)
   IFS=, read -r l t r b <<<"$(fact rect "$(probe window)")"
@@ -433,20 +440,58 @@ check "the process ends" wait_for 5 test -s "$run/clock.status"
 expect "exit status 0" "$(cat "$run/clock.status" 2>/dev/null)" 0
 expect "no window left" "$(fact forms "$(probe count)")" 0
 
+# Another density: LogPixels is read when the desktop starts, so the Wine session starts again.
+at_density() {  # dpi
+  wineserver -k
+  wineserver -w
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  start_clock
+}
+# value grew with the density by three quarters of its growth at least: Wine scales the fonts of
+# menus and dialogs but not every fixed margin in them.
+grown_with() { [ $(($1 * 400)) -ge $(($2 * (400 + 3 * ($3 - 100)))) ]; }  # value value-at-96 percent
+# The clock, its text, menu and dialog laid out for the density, and back in the corner when lost.
+density_checks() {  # dpi
+  local dpi=$1 percent=$(($1 * 100 / 96)) width=$((60 * $1 / 96)) height=$((24 * $1 / 96))
+  local corner="$((1280 - width)),$((1024 - height)),1280,1024"
+  expect "$width x $height in the primary's corner" "$(fact rect "$(probe window)")" "$corner"
+  wait_for 3 label_is 0:2
+  crop_clock "clock-dpi$dpi"
+  shot "dpi$dpi"
+  check "the text $percent % as tall ($(ink_height "$run/clock-dpi$dpi.png"), at 96 DPI $(ink_height "$run/clock-dpi96.png"))" \
+    scaled_by "$(ink_height "$run/clock-dpi$dpi.png")" "$(ink_height "$run/clock-dpi96.png")" "$percent"
+  check "the text rendered at $dpi DPI, not stretched (edge softness $(edge_softness "$run/clock-dpi$dpi.png"), at 96 DPI $(edge_softness "$run/clock-dpi96.png"))" \
+    rendered_not_stretched "$run/clock-dpi$dpi.png" "$run/clock-dpi96.png"
+  open_menu
+  check "the menu's rows grow with the density ($item_height, at 96 DPI $menu_row_96)" \
+    grown_with "$item_height" "$menu_row_96" "$percent"
+  close_menu
+  choose "Custom time"
+  wait_for 5 dialog_open
+  check "the dialog's buttons grow with it ($(ok_button_height), at 96 DPI $ok_button_96)" \
+    grown_with "$(ok_button_height)" "$ok_button_96" "$percent"
+  check "the dialog centred on the screen" centred
+  xdotool key Escape
+  wait_for 3 dialog_closed
+  probe move 3000 2000 >/dev/null
+  probe display-changed >/dev/null
+  check "lost off every monitor: back in the corner at its size" wait_for 3 x_rect_is "$corner"
+}
+
 echo "-- At 144 DPI"
-# Read when the desktop starts: the Wine session starts again with the new setting.
-wineserver -k
-wineserver -w
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-start_clock
-expect "90 x 36 in the corner" "$(fact rect "$(probe window)")" 1190,988,1280,1024
-wait_for 3 label_is 0:2
+at_density 144
+density_checks 144
 colours=$(pixels)
 check "a larger font: more red pixels ($colours)" [ "$(count_of red "$colours")" -gt 100 ]
-shot dpi144
 wine taskkill /im Dorvane.exe >/dev/null 2>&1
 check "a close request from the system ends the process" wait_for 5 test -s "$run/clock.status"
 expect "with exit status 0" "$(cat "$run/clock.status" 2>/dev/null)" 0
+
+echo "-- At 192 DPI"
+at_density 192
+density_checks 192
+wine taskkill /im Dorvane.exe >/dev/null 2>&1
+wait_for 5 test -s "$run/clock.status"
 
 echo "Wine checks took $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"
