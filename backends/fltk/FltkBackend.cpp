@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 
 #include "FormWindow.h"
 #include "ModalDialogs.h"
+#include "ScreenLayout.h"
 #include "SysUtils.h"
 #include "WindowManager.h"
 
@@ -40,6 +42,14 @@ Desktop::Desktop() {
   // load the fonts now, so the first second shows the window's first text.
   OpenDisplayOrExit();
   fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  Layout().Read();
+  // Told of monitors that come, go, move or change resolution; these come only with a change.
+  int errorBase = 0;
+  if (XRRQueryExtension(fl_display, &randrEventBase_, &errorBase))
+    XRRSelectInput(fl_display, RootWindow(fl_display, fl_screen),
+                   RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+  else
+    randrEventBase_ = -1;
   Fl::add_system_handler(FilterEvent, this);
 }
 
@@ -48,31 +58,27 @@ Desktop::~Desktop() {
     Fl::remove_fd(timer_);
     close(timer_);
   }
+  Fl::remove_timeout(OnLayoutEvent, this);
 }
 
 int Desktop::ScreenWidth() {
   OpenDisplayOrExit();
-  int x, y, w, h;
-  Fl::screen_xywh(x, y, w, h, 0);
-  return w;
-}
-
-std::vector<ui::MonitorArea> Desktop::Monitors() {
-  OpenDisplayOrExit();
-  std::vector<ui::MonitorArea> monitors;
-  for (int screen = 0; screen < Fl::screen_count(); ++screen) {
-    int x, y, w, h;
-    Fl::screen_xywh(x, y, w, h, screen);
-    monitors.push_back({x, y, w, h});
-  }
-  return monitors;
+  return Layout().ToUnits(Layout().Primary().width);
 }
 
 int Desktop::ScreenHeight() {
   OpenDisplayOrExit();
-  int x, y, w, h;
-  Fl::screen_xywh(x, y, w, h, 0);
-  return h;
+  return Layout().ToUnits(Layout().Primary().height);
+}
+
+std::vector<ui::MonitorArea> Desktop::Monitors() {
+  OpenDisplayOrExit();
+  const ScreenLayout& layout = Layout();
+  std::vector<ui::MonitorArea> monitors;
+  for (const ScreenRect& monitor : layout.Monitors())
+    monitors.push_back({layout.ToLeft(monitor.x), layout.ToTop(monitor.y),
+                        layout.ToUnits(monitor.width), layout.ToUnits(monitor.height)});
+  return monitors;
 }
 
 std::string Desktop::ExecutablePath() {
@@ -223,13 +229,34 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
 }
 
 int Desktop::FilterEvent(void* event, void* self) {
+  auto* desktop = static_cast<Desktop*>(self);
+  const auto& xevent = *static_cast<const XEvent*>(event);
+  if (desktop->randrEventBase_ >= 0 &&
+      (xevent.type == desktop->randrEventBase_ + RRScreenChangeNotify ||
+       xevent.type == desktop->randrEventBase_ + RRNotify)) {
+    // One change comes as several events: the layout is read once, after them. FLTK updates its
+    // own idea of the screen's size from the first.
+    if (!Fl::has_timeout(OnLayoutEvent, self)) Fl::add_timeout(0, OnLayoutEvent, self);
+    return 0;
+  }
   // A window manager confirms each raise with a synthetic ConfigureNotify, which FLTK would answer
   // with two round trips to the server, every second; the forms deal with their own.
-  const auto& xevent = *static_cast<const XEvent*>(event);
   if (xevent.type != ConfigureNotify) return 0;
-  for (FormWindow* form : static_cast<Desktop*>(self)->forms_)
+  for (FormWindow* form : desktop->forms_)
     if (form->HandleConfigure(xevent.xconfigure)) return 1;
   return 0;
+}
+
+void Desktop::OnLayoutEvent(void* self) {
+  static_cast<Desktop*>(self)->FollowLayout();
+}
+
+void Desktop::FollowLayout() {
+  const ScreenLayout before = Layout();
+  if (!Layout().Refresh()) return;
+  Fl::call_screen_init();  // FLTK's own list, which it keeps menus inside
+  for (FormWindow* form : forms_) form->FollowLayout(before);
+  ui::DisplayChanged();
 }
 
 void Desktop::OnWakeUp(int fd, void*) {

@@ -1,8 +1,8 @@
 #pragma once
-// The component layer's backend on FLTK 1.3 and X11. Sizes are used as given: X11 desktops here
-// run at 96 DPI. The clock is CLOCK_BOOTTIME, which keeps counting through suspend and never jumps
-// with the wall clock; the wake-up is a timerfd on that clock, watched by FLTK's event loop (and by
-// the nested loops of menus and dialogs, so the clock ticks under them).
+// The component layer's backend on FLTK 1.3 and X11. Positions are relative to the primary
+// monitor (ScreenLayout converts them). The clock is CLOCK_BOOTTIME, which keeps counting through
+// suspend and never jumps with the wall clock; the wake-up is a timerfd on that clock, watched by
+// FLTK's event loop (and by the nested loops of menus and dialogs, so the clock ticks under them).
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +48,9 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   FormWindow* FormOfLabel(HWND label) const;
   static void OnWakeUp(int fd, void* self);
   static int FilterEvent(void* event, void* self);
+  static void OnLayoutEvent(void* self);
+  // The monitors changed: the forms learn where they now are, then the layer.
+  void FollowLayout();
 
   HWND application_ = nullptr;
   std::uint32_t applicationExStyle_ = 0;
@@ -55,6 +58,7 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   std::map<HWND, FormWindow*> labels_;  // label handle → the form that holds it
   int timer_ = -1;                      // timerfd on CLOCK_BOOTTIME, made on first use
   bool quit_ = false;
+  int randrEventBase_ = -1;  // -1: the server has no RandR
 };
 
 }  // namespace fltk_backend

@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include "ScreenLayout.h"
 #include "TextFit.h"
 
 #include <algorithm>
@@ -48,12 +49,15 @@ TShiftState ShiftOf(int state) {
 
 // ---- LabelView ----
 
-LabelView::LabelView(const ui::LabelLook& look)
-    : Fl_Widget(look.Left, look.Top, look.Width, look.Height), look_(look) {}
+LabelView::LabelView(const ui::LabelLook& look) : Fl_Widget(0, 0, 0, 0), look_(look) {
+  Apply(look);
+}
 
 void LabelView::Apply(const ui::LabelLook& look) {
   look_ = look;
-  resize(look.Left, look.Top, look.Width, look.Height);
+  const ScreenLayout& layout = Layout();
+  resize(layout.ToPixels(look.Left), layout.ToPixels(look.Top), layout.ToPixels(look.Width),
+         layout.ToPixels(look.Height));
   redraw();
   if (window()) window()->redraw();  // a label that shrank leaves its old area to the form
 }
@@ -77,10 +81,7 @@ void LabelView::draw() {
 // ---- FormWindow ----
 
 FormWindow::FormWindow(ui::NativeEvents& events, const ui::FormLook& look)
-    : Fl_Double_Window(look.Left, look.Top, look.Width, look.Height),
-      events_(&events),
-      look_(look),
-      serverPlace_(look.Left, look.Top) {
+    : Fl_Double_Window(0, 0, 1, 1), events_(&events), look_(look) {
   end();
   force_position(1);
   border(look.Borderless ? 0 : 1);
@@ -88,24 +89,31 @@ FormWindow::FormWindow(ui::NativeEvents& events, const ui::FormLook& look)
   Apply(look);
 }
 
-void FormWindow::Apply(const ui::FormLook& look) {
-  const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
-  look_ = look;
-  if (look.Left != x() || look.Top != y() || look.Width != w() || look.Height != h()) {
-    if (shown() && (look.Left != x() || look.Top != y())) {
-      pendingPlaces_.emplace_back(look.Left, look.Top);
-      recentPlaces_.emplace_back(look.Left, look.Top);
+FormWindow::Place FormWindow::RootPlaceOf(const ui::FormLook& look) {
+  return {Layout().ToRootX(look.Left), Layout().ToRootY(look.Top)};
+}
+
+void FormWindow::PlaceWindow() {
+  const ScreenRect area = Layout().ToRoot(look_.Left, look_.Top, look_.Width, look_.Height);
+  if (area.x != x() || area.y != y() || area.width != w() || area.height != h()) {
+    if (shown() && (area.x != x() || area.y != y())) {
+      pendingPlaces_.emplace_back(area.x, area.y);
+      recentPlaces_.emplace_back(area.x, area.y);
       // A window manager that never answers must not make the lists grow without end.
       if (pendingPlaces_.size() > kMaxPendingPlaces) pendingPlaces_.pop_front();
       if (recentPlaces_.size() > kMaxPendingPlaces) recentPlaces_.pop_front();
     }
-    resize(look.Left, look.Top, look.Width, look.Height);
+    resize(area.x, area.y, area.width, area.height);
   }
+  if (!shown()) serverPlace_ = {area.x, area.y};
+}
+
+void FormWindow::Apply(const ui::FormLook& look) {
+  const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
+  look_ = look;
+  PlaceWindow();
   // The frame can only change before the window is first shown, where it then appears.
-  if (!shown()) {
-    border(look.Borderless ? 0 : 1);
-    serverPlace_ = {look.Left, look.Top};
-  }
+  if (!shown()) border(look.Borderless ? 0 : 1);
   copy_label(look.Caption.c_str());
   color(ToFlColor(look.Color));
   redraw();
@@ -140,7 +148,7 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   // one gives it in the frame the window manager put the window in.
   const Place place = event.send_event ? Place{event.x, event.y} : RootPlaceNow();
   if (place == serverPlace_) return true;  // the answer to a raise
-  if (place == Place{look_.Left, look_.Top}) {
+  if (place == RootPlaceOf(look_)) {
     serverPlace_ = place;  // the answer to the last move asked for
     pendingPlaces_.clear();
     return true;
@@ -160,12 +168,29 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   serverPlace_ = place;
   pendingPlaces_.clear();
   recentPlaces_.clear();
-  look_.Left = place.first;
-  look_.Top = place.second;
+  look_.Left = Layout().ToLeft(place.first);
+  look_.Top = Layout().ToTop(place.second);
   x(place.first);
   y(place.second);
-  if (events_) events_->NativeMoved(place.first, place.second);
+  if (events_) events_->NativeMoved(look_.Left, look_.Top);
   return true;
+}
+
+void FormWindow::FollowLayout(const ScreenLayout& before) {
+  (void)before;
+  // Where the window is stays; what that is in the layer's coordinates may have changed (a
+  // primary monitor that moved).
+  const int left = Layout().ToLeft(x()), top = Layout().ToTop(y());
+  const bool moved = shown() && (left != look_.Left || top != look_.Top);
+  if (moved) {
+    look_.Left = left;
+    look_.Top = top;
+  }
+  PlaceWindow();
+  for (int index = 0; index < children(); ++index)
+    if (auto* label = dynamic_cast<LabelView*>(child(index))) label->Apply(label->Look());
+  redraw();
+  if (moved && events_) events_->NativeMoved(left, top);
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {
@@ -211,8 +236,10 @@ FormWindow::Place FormWindow::ClientPoint() const {
   // While it is dragged the window lags behind the moves asked for; measured from an old place,
   // the pointer would seem further on than it is and the drag would overshoot. Measure from where
   // the form is instead.
-  if (IsOwnPlace(origin)) return {Fl::event_x_root() - look_.Left, Fl::event_y_root() - look_.Top};
-  return {Fl::event_x(), Fl::event_y()};
+  const Place client = IsOwnPlace(origin) ? Place{Fl::event_x_root() - Layout().ToRootX(look_.Left),
+                                                  Fl::event_y_root() - Layout().ToRootY(look_.Top)}
+                                          : Place{Fl::event_x(), Fl::event_y()};
+  return {Layout().ToUnits(client.first), Layout().ToUnits(client.second)};
 }
 
 bool FormWindow::IsOwnPlace(const Place& place) const {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Backend.h"
+#include "ScreenLayout.h"
 #include "WindowManager.h"
 
 namespace fltk_backend {
@@ -16,6 +17,7 @@ class LabelView : public Fl_Widget {
  public:
   explicit LabelView(const ui::LabelLook& look);
   void Apply(const ui::LabelLook& look);
+  const ui::LabelLook& Look() const { return look_; }
   void draw() override;
 
  private:
@@ -35,6 +37,9 @@ class FormWindow : public Fl_Double_Window {
   // A ConfigureNotify: the answers to our own raises and moves are swallowed, a move made by the
   // system is reported to the form. Returns whether the event was this window's and is dealt with.
   bool HandleConfigure(const XConfigureEvent& event);
+  // The monitors or the density changed (the layout before is given): the window is laid out
+  // again and the form told where it now is.
+  void FollowLayout(const ScreenLayout& before);
 
   int handle(int event) override;
   void draw() override;
@@ -43,6 +48,9 @@ class FormWindow : public Fl_Double_Window {
   using Place = std::pair<int, int>;
 
   static void OnCloseRequest(Fl_Widget* widget, void*);
+  static Place RootPlaceOf(const ui::FormLook& look);
+  // Moves and sizes the window to the form's look, noting a move asked of a shown window.
+  void PlaceWindow();
   void ReportMouse(int event);
   Place ClientPoint() const;
   bool IsOwnPlace(const Place& place) const;
@@ -51,8 +59,9 @@ class FormWindow : public Fl_Double_Window {
   ui::NativeEvents* events_;
   ui::FormLook look_;
   std::pair<int, int> lastPointer_{-1, -1};  // root position of the last event reported
-  // Where the server last said the window is, and the places asked of it since that it has not
-  // confirmed yet, oldest first: during a drag the window lags behind the form by these.
+  // In root window pixels: where the server last said the window is, and the places asked of it
+  // since that it has not confirmed yet, oldest first: during a drag the window lags behind the
+  // form by these.
   Place serverPlace_;
   std::deque<Place> pendingPlaces_;
   // The places asked for lately, answered or not: an answer or an event from one of them can

@@ -1,0 +1,107 @@
+#include "ScreenLayout.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fltk_backend {
+
+namespace {
+// RandR's monitors: the active CRTCs, the primary output's first. Nothing when the server has no
+// RandR 1.3 (the first with a primary output) or shows nothing through it.
+std::vector<ScreenRect> RandrMonitors(Display* display, ::Window root) {
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
+      !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 3))
+    return {};
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
+  if (!resources) return {};
+  RRCrtc primaryCrtc = 0;
+  if (const RROutput primary = XRRGetOutputPrimary(display, root)) {
+    if (XRROutputInfo* output = XRRGetOutputInfo(display, resources, primary)) {
+      primaryCrtc = output->crtc;
+      XRRFreeOutputInfo(output);
+    }
+  }
+  std::vector<ScreenRect> monitors;
+  for (int i = 0; i < resources->ncrtc; ++i) {
+    XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
+    if (!crtc) continue;
+    const ScreenRect area{crtc->x, crtc->y, static_cast<int>(crtc->width),
+                          static_cast<int>(crtc->height)};
+    const bool active = crtc->mode != 0 && crtc->noutput > 0 && area.width > 0 && area.height > 0;
+    // Two outputs showing the same picture are one monitor.
+    if (active && std::find(monitors.begin(), monitors.end(), area) == monitors.end()) {
+      if (resources->crtcs[i] == primaryCrtc)
+        monitors.insert(monitors.begin(), area);
+      else
+        monitors.push_back(area);
+    }
+    XRRFreeCrtcInfo(crtc);
+  }
+  XRRFreeScreenResources(resources);
+  return monitors;
+}
+
+// FLTK's screens: the Xinerama heads, or the whole screen without Xinerama.
+std::vector<ScreenRect> FltkScreens() {
+  Fl::call_screen_init();
+  std::vector<ScreenRect> screens;
+  for (int screen = 0; screen < Fl::screen_count(); ++screen) {
+    ScreenRect area;
+    Fl::screen_xywh(area.x, area.y, area.width, area.height, screen);
+    screens.push_back(area);
+  }
+  return screens;
+}
+}  // namespace
+
+void ScreenLayout::Read() {
+  monitors_ = ReadMonitors();
+}
+
+bool ScreenLayout::Refresh() {
+  const ScreenLayout before = *this;
+  Read();
+  return monitors_ != before.monitors_ || scale_ != before.scale_;
+}
+
+std::vector<ScreenRect> ScreenLayout::ReadMonitors() const {
+  std::vector<ScreenRect> monitors = RandrMonitors(fl_display, RootWindow(fl_display, fl_screen));
+  if (monitors.empty()) monitors = FltkScreens();
+  if (monitors.empty())
+    monitors.push_back(
+        {0, 0, DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)});
+  return monitors;
+}
+
+const ScreenRect& ScreenLayout::MonitorAt(int x, int y) const {
+  for (const ScreenRect& monitor : monitors_)
+    if (x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y &&
+        y < monitor.y + monitor.height)
+      return monitor;
+  return Primary();
+}
+
+int ScreenLayout::ToPixels(int units) const {
+  return static_cast<int>(std::lround(units * scale_));
+}
+
+int ScreenLayout::ToUnits(int pixels) const {
+  return static_cast<int>(std::lround(pixels / scale_));
+}
+
+ScreenRect ScreenLayout::ToRoot(int left, int top, int width, int height) const {
+  return {ToRootX(left), ToRootY(top), ToPixels(width), ToPixels(height)};
+}
+
+ScreenLayout& Layout() {
+  static ScreenLayout layout;
+  return layout;
+}
+
+}  // namespace fltk_backend
