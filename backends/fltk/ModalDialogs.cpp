@@ -1,5 +1,7 @@
 #include "ModalDialogs.h"
 
+#include "ScreenLayout.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
@@ -23,22 +25,11 @@ constexpr int kButtonHeight = 25;
 constexpr int kMaxInputLength = 255;
 constexpr int kMenuLeading = 4;  // FLTK's space between menu rows
 
-int ScreenW() {
-  int x, y, w, h;
-  Fl::screen_xywh(x, y, w, h, 0);
-  return w;
-}
-int ScreenH() {
-  int x, y, w, h;
-  Fl::screen_xywh(x, y, w, h, 0);
-  return h;
-}
-
-// In the middle of the primary screen (FLTK's screen 0), wherever that screen is.
-void CentreOnScreen(Fl_Window& window) {
-  int x, y, w, h;
-  Fl::screen_xywh(x, y, w, h, 0);
-  window.position(x + (w - window.w()) / 2, y + (h - window.h()) / 2);
+// In the middle of the primary monitor, wherever that monitor is.
+void CentreOnPrimary(Fl_Window& window) {
+  const ScreenRect& primary = Layout().Primary();
+  window.position(primary.x + (primary.width - window.w()) / 2,
+                  primary.y + (primary.height - window.h()) / 2);
 }
 
 // Tells the window manager that the window is a dialog: FLTK already makes a modal window
@@ -78,7 +69,7 @@ int NoteUnmap(void* event, void* watch) {
 // Shows the window as a fixed-size modal dialog and runs the event loop until it is hidden.
 void RunModal(Fl_Window& window) {
   window.size_range(window.w(), window.h(), window.w(), window.h());
-  CentreOnScreen(window);
+  CentreOnPrimary(window);
   window.set_modal();
   window.show();
   MarkAsDialog(window);
@@ -157,9 +148,10 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   if (items.empty()) return std::nullopt;
   items.push_back(Fl_Menu_Item{});  // the end mark
 
-  // Near the screen's right or bottom edge the menu opens to the left of or above the pointer, as
-  // on Windows, so it is fully visible and the pointer is not over a row. Its size is worked out
-  // as FLTK sizes a menu: the widest row and rows of equal height, plus the box's edges.
+  // Near the right or bottom edge of the monitor holding the point, the menu opens to the left of
+  // or above it, as on Windows, so it is fully visible there and the pointer is not over a row. Its
+  // size is worked out as FLTK sizes a menu: the widest row and rows of equal height, plus the
+  // box's edges.
   int width = 0, rowHeight = 0;
   for (const Fl_Menu_Item& item : items) {
     if (!item.text) break;
@@ -170,10 +162,14 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   const int edge = Fl::box_dx(FL_UP_BOX);
   width += 2 * edge + 7;
   const int height = static_cast<int>(rowOfItem.size()) * rowHeight - kMenuLeading + 2 * edge + 3;
-  if (x + width > ScreenW()) x -= width;
-  if (y + height > ScreenH()) y -= height;
-  x = std::clamp(x, 0, std::max(0, ScreenW() - width));
-  y = std::clamp(y, 0, std::max(0, ScreenH() - height));
+  x = Layout().ToRootX(x);
+  y = Layout().ToRootY(y);
+  const ScreenRect& monitor = Layout().MonitorAt(x, y);
+  const int right = monitor.x + monitor.width, bottom = monitor.y + monitor.height;
+  if (x + width > right) x -= width;
+  if (y + height > bottom) y -= height;
+  x = std::clamp(x, monitor.x, std::max(monitor.x, right - width));
+  y = std::clamp(y, monitor.y, std::max(monitor.y, bottom - height));
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
