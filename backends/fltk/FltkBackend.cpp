@@ -58,7 +58,6 @@ Desktop::~Desktop() {
     Fl::remove_fd(timer_);
     close(timer_);
   }
-  Fl::remove_timeout(OnLayoutEvent, this);
 }
 
 int Desktop::ScreenWidth() {
@@ -234,10 +233,11 @@ int Desktop::FilterEvent(void* event, void* self) {
   if (desktop->randrEventBase_ >= 0 &&
       (xevent.type == desktop->randrEventBase_ + RRScreenChangeNotify ||
        xevent.type == desktop->randrEventBase_ + RRNotify)) {
-    // One change comes as several events: the layout is read once, after them. FLTK updates its
-    // own idea of the screen's size from the first.
-    if (!Fl::has_timeout(OnLayoutEvent, self)) Fl::add_timeout(0, OnLayoutEvent, self);
-    return 0;
+    // At once, before the window manager's answer to the change: a window manager that moves a
+    // window left off every monitor to the edge of one would hide that it was lost. One change
+    // comes as several events; those after the first find nothing new.
+    desktop->FollowLayout();
+    return 0;  // FLTK updates its own idea of the screen's size too
   }
   // A window manager confirms each raise with a synthetic ConfigureNotify, which FLTK would answer
   // with two round trips to the server, every second; the forms deal with their own.
@@ -245,10 +245,6 @@ int Desktop::FilterEvent(void* event, void* self) {
   for (FormWindow* form : desktop->forms_)
     if (form->HandleConfigure(xevent.xconfigure)) return 1;
   return 0;
-}
-
-void Desktop::OnLayoutEvent(void* self) {
-  static_cast<Desktop*>(self)->FollowLayout();
 }
 
 void Desktop::FollowLayout() {

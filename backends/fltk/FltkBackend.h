@@ -48,7 +48,6 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   FormWindow* FormOfLabel(HWND label) const;
   static void OnWakeUp(int fd, void* self);
   static int FilterEvent(void* event, void* self);
-  static void OnLayoutEvent(void* self);
   // The monitors changed: the forms learn where they now are, then the layer.
   void FollowLayout();
 
