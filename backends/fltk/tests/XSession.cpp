@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -162,13 +163,18 @@ int IgnoreXErrors(Display*, XErrorEvent*) {
 }
 }  // namespace
 
-XSession::XSession() {
+void XSession::StartServer(XServer server) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   // The server writes the free display it took to this pipe.
-  server_ = Process({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                     "-nolisten", "tcp", "-noreset"},
-                    {}, fds[1]);
+  if (server == XServer::Xvfb)
+    server_ = Process({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                       "-nolisten", "tcp", "-noreset"},
+                      {}, fds[1]);
+  else  // as root, -config takes a file anywhere
+    server_ = Process({"Xorg", "-displayfd", std::to_string(fds[1]), "-config", DORVANE_XORG_CONF,
+                       "-logfile", configFolder_ + "/xorg.log", "-nolisten", "tcp", "-noreset"},
+                      {}, fds[1]);
   close(fds[1]);
   std::string number;
   pollfd readable{fds[0], POLLIN, 0};
@@ -181,17 +187,22 @@ XSession::XSession() {
     number.append(buffer, static_cast<std::size_t>(n));
   }
   close(fds[0]);
-  if (number.find('\n') == std::string::npos) throw std::runtime_error("Xvfb did not start");
+  if (number.find('\n') == std::string::npos)
+    throw std::runtime_error(server == XServer::Xvfb ? "Xvfb did not start" : "Xorg did not start");
   number_ = std::stoi(number);
+}
+
+XSession::XSession(XServer server) {
+  char folder[] = "/tmp/dorvane-wm-XXXXXX";
+  if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
+  configFolder_ = folder;
+  StartServer(server);
   display_ = XOpenDisplay(DisplayName().c_str());
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
 
   // Window managers as users run them, each with its default configuration, read from the
   // system's folders because the configuration home is an empty folder of our own.
-  char folder[] = "/tmp/dorvane-wm-XXXXXX";
-  if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
-  configFolder_ = folder;
   const char* wanted = std::getenv("DORVANE_TEST_WM");
   mutter_ = wanted && std::string(wanted) == "mutter";
   const std::vector<std::string> home = {
@@ -411,6 +422,58 @@ void XSession::Type(const std::string& text) const {
     const char name[2] = {c, 0};
     Key(XStringToKeysym(name));
   }
+}
+
+// ---- Monitors and density ----
+
+bool XSession::Xrandr(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> argv{"xrandr"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  Process xrandr = Start(argv);
+  if (!WaitFor([&] { return xrandr.Poll().has_value(); })) return false;
+  return xrandr.Poll() == 0;
+}
+
+std::vector<Rect> XSession::Monitors() const {
+  int count = 0;
+  XRRMonitorInfo* monitors = XRRGetMonitors(display_, DefaultRootWindow(display_), True, &count);
+  std::vector<Rect> areas;
+  for (int i = 0; i < count; ++i) {
+    const Rect area{monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height};
+    if (monitors[i].primary)
+      areas.insert(areas.begin(), area);
+    else
+      areas.push_back(area);
+  }
+  if (monitors) XRRFreeMonitors(monitors);
+  return areas;
+}
+
+std::vector<Rect> XSession::SettledMonitors() const {
+  std::vector<Rect> last = Monitors();
+  auto since = std::chrono::steady_clock::now();
+  WaitFor(
+      [&] {
+        const std::vector<Rect> now = Monitors();
+        if (now != last) {
+          last = now;
+          since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since > 1s;
+      },
+      15s);
+  return last;
+}
+
+void XSession::SetResources(const std::optional<std::string>& resources) const {
+  const ::Window root = DefaultRootWindow(display_);
+  if (resources)
+    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources->data()),
+                    static_cast<int>(resources->size()));
+  else
+    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+  XSync(display_, False);
 }
 
 }  // namespace e2e

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const Rect&) const = default;
 };
+// How a test failure shows it.
+inline void PrintTo(const Rect& r, std::ostream* out) {
+  *out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+}
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -70,11 +75,16 @@ class Image {
   std::vector<Rgb> pixels_;
 };
 
+// The X server a session runs: Xvfb, or the Xorg server with the dummy video driver, whose
+// monitors and resolution change through RandR (started as root; one 1920 × 1080 monitor at
+// first).
+enum class XServer { Xvfb, XorgDummy };
+
 class XSession {
  public:
   // Xvfb (1280 × 1024) and a window manager, ready for windows: openbox with its default
   // configuration, or GNOME's mutter (a compositing manager) when DORVANE_TEST_WM is "mutter".
-  XSession();
+  explicit XSession(XServer server = XServer::Xvfb);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -124,8 +134,22 @@ class XSession {
   void AskWindowManager(::Window window, const char* type, const std::vector<long>& items) const;
   Atom AtomNamed(const char* name) const;
 
+  // ---- Monitors and density (XServer::XorgDummy) ----
+  // Runs xrandr with these arguments on this session's display; returns whether it succeeded.
+  bool Xrandr(const std::vector<std::string>& arguments) const;
+  // The monitors as RandR has them now, the primary first.
+  std::vector<Rect> Monitors() const;
+  // The same once they have stayed the same for a second: a window manager that manages the
+  // monitors itself (mutter) lays them out again after a change.
+  std::vector<Rect> SettledMonitors() const;
+  // The root window's RESOURCE_MANAGER, as xrdb sets it (e.g. "Xft.dpi:\t192\n"); nothing
+  // removes it.
+  void SetResources(const std::optional<std::string>& resources) const;
+
  private:
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
+
+  void StartServer(XServer server);
 
   Process server_;
   Process windowManager_;

@@ -1,0 +1,239 @@
+// The Linux program on monitors that come, go and move, and on dense displays: a real X server
+// (Xorg with the dummy driver) whose layout xrandr changes, as docking a laptop does.
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ClockDriver.h"
+#include "XSession.h"
+
+namespace {
+using namespace e2e;
+
+constexpr unsigned kLeft = 1;
+
+class MonitorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    session = std::make_unique<XSession>(XServer::XorgDummy);
+    // mutter sets the monitors up again just after it starts, and a press then is lost to it.
+    session->SettledMonitors();
+    driver = std::make_unique<ClockDriver>(*session);
+  }
+  void TearDown() override {
+    driver.reset();  // the clock stopped by PID before the session ends
+    session.reset();
+  }
+
+  // Runs xrandr; the layout is the test's fixture, so a refusal ends the test.
+  void Layout(const std::vector<std::string>& arguments) {
+    ASSERT_TRUE(session->Xrandr(arguments))
+        << "xrandr refused: " << testing::PrintToString(arguments);
+  }
+  // A second monitor, 1280 × 1024, beside the first (e.g. "--left-of").
+  void PlugInSecond(const std::string& where) {
+    Layout({"--addmode", "DUMMY1", "1280x1024"});
+    Layout({"--output", "DUMMY1", "--mode", "1280x1024", where, "DUMMY0"});
+  }
+
+  ::Window StartClock() {
+    const auto clock = driver->Start({DORVANE_PROGRAM});
+    if (!clock) throw std::runtime_error("the clock's window did not show");
+    return *clock;
+  }
+
+  // Drags the clock by its label with the left button, the pointer going (dx, dy); succeeds when
+  // it lands there.
+  testing::AssertionResult Drag(::Window clock, int dx, int dy) {
+    const Rect from = session->Geometry(clock);
+    session->MoveTo(from.x + 10, from.y + 5);
+    session->Press(kLeft);
+    for (int step = 1; step <= 4; ++step)
+      session->MoveTo(from.x + 10 + dx * step / 4, from.y + 5 + dy * step / 4);
+    session->Release(kLeft);
+    const Rect expected{from.x + dx, from.y + dy, from.width, from.height};
+    if (WaitFor([&] { return session->Geometry(clock) == expected; }, 10s))
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "dragged from " << testing::PrintToString(from) << " to "
+                                       << testing::PrintToString(session->Geometry(clock))
+                                       << ", not " << testing::PrintToString(expected);
+  }
+
+  // The primary's bottom-right corner, where the clock starts.
+  static Rect CornerOf(const Rect& monitor) {
+    return {monitor.x + monitor.width - 60, monitor.y + monitor.height - 24, 60, 24};
+  }
+  static bool Holds(const Rect& monitor, const Rect& window) {
+    return window.x >= monitor.x && window.y >= monitor.y &&
+           window.x + window.width <= monitor.x + monitor.width &&
+           window.y + window.height <= monitor.y + monitor.height;
+  }
+
+  bool WaitUntilAt(::Window clock, const Rect& expected) {
+    return WaitFor([&] { return session->Geometry(clock) == expected; }, 10s);
+  }
+
+  std::unique_ptr<XSession> session;
+  std::unique_ptr<ClockDriver> driver;
+};
+
+// mutter manages the monitors itself, as GNOME does: after xrandr plugs one in it lays them out
+// its own way (each at its preferred mode, the primary leftmost). The tests read the layout in
+// effect; under openbox it is the one asked for.
+
+// ---- where it starts ----
+
+struct StartLayout {
+  const char* name;
+  const char* second;   // where DUMMY1 (1280 × 1024) goes beside DUMMY0 (1600 × 900); or none
+  const char* primary;  // the output made primary
+  Rect primaryArea;     // where it then is, under openbox
+};
+
+void PrintTo(const StartLayout& layout, std::ostream* out) {
+  *out << layout.name;
+}
+
+class StartCorner : public MonitorTest, public testing::WithParamInterface<StartLayout> {};
+
+TEST_P(StartCorner, IsThePrimaryMonitorsBottomRight) {
+  const StartLayout& layout = GetParam();
+  Layout({"--output", "DUMMY0", "--mode", "1600x900"});
+  if (layout.second) PlugInSecond(layout.second);
+  Layout({"--output", layout.primary, "--primary"});
+  const std::vector<Rect> monitors = session->SettledMonitors();
+  ASSERT_FALSE(monitors.empty());
+  if (!session->Composited()) {
+    ASSERT_EQ(monitors.front(), layout.primaryArea);
+  }
+  const ::Window clock = StartClock();
+  EXPECT_TRUE(WaitUntilAt(clock, CornerOf(monitors.front())));
+  EXPECT_EQ(session->Geometry(clock), CornerOf(monitors.front()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StartCorner,
+    testing::Values(
+        // DUMMY1 at 0,0, the primary DUMMY0 right of it at 1280,0.
+        StartLayout{"PrimaryOnTheRight", "--left-of", "DUMMY0", {1280, 0, 1600, 900}},
+        StartLayout{"PrimaryOnTheLeft", "--right-of", "DUMMY0", {0, 0, 1600, 900}},
+        // The taller one at 0,0 is the primary.
+        StartLayout{"PrimaryAtZeroTheOtherRight", "--left-of", "DUMMY1", {0, 0, 1280, 1024}},
+        // DUMMY1 at 0,900 under DUMMY0.
+        StartLayout{"PrimaryBelow", "--below", "DUMMY1", {0, 900, 1280, 1024}},
+        StartLayout{"OneMonitor", nullptr, "DUMMY0", {0, 0, 1600, 900}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- monitors that go, and resolutions that change ----
+
+TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimarysCorner) {
+  Layout({"--output", "DUMMY0", "--mode", "1600x900"});
+  PlugInSecond("--right-of");
+  Layout({"--output", "DUMMY0", "--primary"});
+  const std::vector<Rect> monitors = session->SettledMonitors();
+  ASSERT_EQ(monitors.size(), 2u);
+  const ::Window clock = StartClock();
+  const Rect start = session->Geometry(clock);
+  ASSERT_EQ(start, CornerOf(monitors[0]));
+  // Into the middle of the other monitor.
+  const Rect& other = monitors[1];
+  ASSERT_TRUE(
+      Drag(clock, other.x + other.width / 2 - start.x, other.y + other.height / 2 - start.y));
+
+  Layout({"--output", "DUMMY1", "--off"});
+  const std::vector<Rect> left = session->SettledMonitors();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(WaitUntilAt(clock, CornerOf(left[0])));
+  EXPECT_EQ(session->Geometry(clock), CornerOf(left[0]));
+  // Where it now is, it answers the mouse as before.
+  EXPECT_TRUE(Drag(clock, -300, -200));
+  EXPECT_TRUE(driver->OpenMenu(clock).has_value());
+}
+
+struct ResolutionCase {
+  const char* name;
+  int dragX, dragY;  // from the start corner of 1920 × 1080
+  Rect expected;     // after the change to 1600 × 900, under openbox
+  bool staysPut;     // not sent back to the corner
+};
+
+void PrintTo(const ResolutionCase& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class LowerResolution : public MonitorTest, public testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
+  const ResolutionCase& change = GetParam();
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilAt(clock, {1860, 1056, 60, 24}));
+  ASSERT_TRUE(Drag(clock, change.dragX, change.dragY));
+  Layout({"--output", "DUMMY0", "--mode", "1600x900"});
+  const std::vector<Rect> monitors = session->SettledMonitors();
+  ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
+  // A tick and more later: nothing moves it any further.
+  std::this_thread::sleep_for(1500ms);
+  const Rect now = session->Geometry(clock);
+  if (!session->Composited() || !change.staysPut) {
+    EXPECT_EQ(now, change.expected);
+  } else {
+    // mutter moves every window in proportion to the new resolution; the program follows it and
+    // adds no move of its own.
+    EXPECT_TRUE(Holds(monitors[0], now)) << testing::PrintToString(now);
+    EXPECT_NE(now, CornerOf(monitors[0]));
+  }
+  // It answers the mouse where it is.
+  EXPECT_TRUE(Drag(clock, -100, -50));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LowerResolution,
+    testing::Values(ResolutionCase{"StillOnScreen", -1060, -556, {800, 500, 60, 24}, true},
+                    // Half on screen after the change: it stays where the user put it.
+                    ResolutionCase{"PartlyOnScreen", -290, -170, {1570, 886, 60, 24}, true},
+                    ResolutionCase{"OffScreen", -160, -100, {1540, 876, 60, 24}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// ---- the menu on another monitor ----
+
+class MenuOnSecondMonitor : public MonitorTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuOnSecondMonitor, OpensAtThePointerFullyVisibleOnThatMonitor) {
+  Layout({"--output", "DUMMY0", "--mode", "1600x900"});
+  PlugInSecond(GetParam());
+  Layout({"--output", "DUMMY0", "--primary"});
+  const std::vector<Rect> monitors = session->SettledMonitors();
+  ASSERT_EQ(monitors.size(), 2u);
+  const Rect& second = monitors[1];
+  const ::Window clock = StartClock();
+  const Rect start = session->Geometry(clock);
+  // Into the second monitor's bottom-right corner, where the menu cannot open below the pointer.
+  const int right = second.x + second.width, bottom = second.y + second.height;
+  ASSERT_TRUE(Drag(clock, right - 60 - start.x, bottom - 24 - start.y));
+
+  const auto menu = driver->OpenMenu(clock);  // a right-click in the clock's middle
+  ASSERT_TRUE(menu.has_value());
+  const Rect opened = session->Geometry(*menu);
+  EXPECT_TRUE(Holds(second, opened))
+      << testing::PrintToString(opened) << " on " << testing::PrintToString(second);
+  // Up and to the left of the pointer, its corner at it.
+  const int pointerX = right - 30, pointerY = bottom - 12;
+  EXPECT_NEAR(opened.x + opened.width, pointerX, 8);
+  EXPECT_NEAR(opened.y + opened.height, pointerY, 8);
+}
+
+// Left of the primary, form coordinates are negative.
+INSTANTIATE_TEST_SUITE_P(Beside, MenuOnSecondMonitor, testing::Values("--right-of", "--left-of"),
+                         [](const auto& param) {
+                           return std::string(param.param) == "--right-of" ? "Right" : "Left";
+                         });
+
+}  // namespace
