@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 
 #include "FormWindow.h"
 #include "ModalDialogs.h"
@@ -50,6 +51,8 @@ Desktop::Desktop() {
                    RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
   else
     randrEventBase_ = -1;
+  // A change of Xft.dpi is noticed at the next wake-up: the clock ticks every second.
+  if (!resources_.Start()) std::fputs("Dorvane: changes of Xft.dpi will not be followed\n", stderr);
   Fl::add_system_handler(FilterEvent, this);
 }
 
@@ -255,9 +258,11 @@ void Desktop::FollowLayout() {
   ui::DisplayChanged();
 }
 
-void Desktop::OnWakeUp(int fd, void*) {
+void Desktop::OnWakeUp(int fd, void* self) {
   std::uint64_t expirations = 0;
   if (read(fd, &expirations, sizeof expirations) < 0 && errno == EAGAIN) return;
+  auto* desktop = static_cast<Desktop*>(self);
+  if (desktop->resources_.Changed()) desktop->FollowLayout();
   ui::DispatchDueTimers();
 }
 

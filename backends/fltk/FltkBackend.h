@@ -1,14 +1,16 @@
 #pragma once
 // The component layer's backend on FLTK 1.3 and X11. Positions are relative to the primary
-// monitor (ScreenLayout converts them). The clock is CLOCK_BOOTTIME, which keeps counting through
-// suspend and never jumps with the wall clock; the wake-up is a timerfd on that clock, watched by
-// FLTK's event loop (and by the nested loops of menus and dialogs, so the clock ticks under them).
+// monitor and sizes scaled by Xft.dpi / 96 (ScreenLayout converts them). The clock is
+// CLOCK_BOOTTIME, which keeps counting through suspend and never jumps with the wall clock; the
+// wake-up is a timerfd on that clock, watched by FLTK's event loop (and by the nested loops of
+// menus and dialogs, so the clock ticks under them).
 #include <map>
 #include <memory>
 #include <set>
 
 #include "Backend.h"
 #include "DesktopRequests.h"
+#include "ScreenLayout.h"
 
 namespace fltk_backend {
 
@@ -48,7 +50,8 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   FormWindow* FormOfLabel(HWND label) const;
   static void OnWakeUp(int fd, void* self);
   static int FilterEvent(void* event, void* self);
-  // The monitors changed: the forms learn where they now are, then the layer.
+  // The monitors or the density changed: the forms are laid out again and learn where they now
+  // are, then the layer.
   void FollowLayout();
 
   HWND application_ = nullptr;
@@ -58,6 +61,7 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   int timer_ = -1;                      // timerfd on CLOCK_BOOTTIME, made on first use
   bool quit_ = false;
   int randrEventBase_ = -1;  // -1: the server has no RandR
+  ResourceWatch resources_;
 };
 
 }  // namespace fltk_backend

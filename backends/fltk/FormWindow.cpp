@@ -8,6 +8,7 @@
 #include "TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace fltk_backend {
@@ -69,7 +70,9 @@ void LabelView::draw() {
   if (look_.Alignment == taLeftJustify) align |= FL_ALIGN_LEFT;
   if (look_.Alignment == taRightJustify) align |= FL_ALIGN_RIGHT;
   // Text too long for the label is drawn smaller, so every character shows.
-  const int size = ui::FittingFontSize(PixelSize(look_.FontHeight), w(), [this](int candidate) {
+  // Rendered at the display's density, not stretched.
+  const int fullSize = Layout().ToPixels(PixelSize(look_.FontHeight));
+  const int size = ui::FittingFontSize(fullSize, w(), [this](int candidate) {
     fl_font(kSansFont, candidate);
     return static_cast<int>(fl_width(look_.Caption.c_str()));
   });
@@ -176,11 +179,29 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   return true;
 }
 
+namespace {
+// Where a window goes at a new density: at the same corner of the monitor it is on (the nearer
+// one on each axis), its distance from that corner the same in the layer's units.
+int Reanchored(int start, int size, int newSize, int monitorStart, int monitorSize, double ratio) {
+  const int monitorEnd = monitorStart + monitorSize;
+  if (start + size / 2 < monitorStart + monitorSize / 2)
+    return monitorStart + static_cast<int>(std::lround((start - monitorStart) * ratio));
+  return monitorEnd - newSize - static_cast<int>(std::lround((monitorEnd - start - size) * ratio));
+}
+}  // namespace
+
 void FormWindow::FollowLayout(const ScreenLayout& before) {
-  (void)before;
-  // Where the window is stays; what that is in the layer's coordinates may have changed (a
-  // primary monitor that moved).
-  const int left = Layout().ToLeft(x()), top = Layout().ToTop(y());
+  const ScreenLayout& now = Layout();
+  // Where the window is stays, unless the density changed; what that is in the layer's
+  // coordinates may have changed (a primary monitor that moved).
+  int rootX = x(), rootY = y();
+  if (shown() && now.Scale() != before.Scale()) {
+    const ScreenRect& monitor = now.MonitorAt(x() + w() / 2, y() + h() / 2);
+    const double ratio = now.Scale() / before.Scale();
+    rootX = Reanchored(x(), w(), now.ToPixels(look_.Width), monitor.x, monitor.width, ratio);
+    rootY = Reanchored(y(), h(), now.ToPixels(look_.Height), monitor.y, monitor.height, ratio);
+  }
+  const int left = now.ToLeft(rootX), top = now.ToTop(rootY);
   const bool moved = shown() && (left != look_.Left || top != look_.Top);
   if (moved) {
     look_.Left = left;
@@ -236,10 +257,14 @@ FormWindow::Place FormWindow::ClientPoint() const {
   // While it is dragged the window lags behind the moves asked for; measured from an old place,
   // the pointer would seem further on than it is and the drag would overshoot. Measure from where
   // the form is instead.
-  const Place client = IsOwnPlace(origin) ? Place{Fl::event_x_root() - Layout().ToRootX(look_.Left),
-                                                  Fl::event_y_root() - Layout().ToRootY(look_.Top)}
-                                          : Place{Fl::event_x(), Fl::event_y()};
-  return {Layout().ToUnits(client.first), Layout().ToUnits(client.second)};
+  const ScreenLayout& layout = Layout();
+  const Place from = IsOwnPlace(origin)
+                         ? Place{look_.Left, look_.Top}
+                         : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
+  // The pointer in the layer's units first: rounded the same wherever the window is, so a drag
+  // at a scale above 1 moves the form by as much as the pointer went.
+  return {layout.ToLeft(Fl::event_x_root()) - from.first,
+          layout.ToTop(Fl::event_y_root()) - from.second};
 }
 
 bool FormWindow::IsOwnPlace(const Place& place) const {

@@ -19,11 +19,16 @@
 namespace fltk_backend {
 
 namespace {
+// In the layer's units, scaled to the display's density by S().
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
 constexpr int kMaxInputLength = 255;
-constexpr int kMenuLeading = 4;  // FLTK's space between menu rows
+constexpr int kMenuLeading = 4;  // FLTK's space between menu rows, in pixels at any density
+
+int S(int units) {
+  return Layout().ToPixels(units);
+}
 
 // In the middle of the primary monitor, wherever that monitor is.
 void CentreOnPrimary(Fl_Window& window) {
@@ -136,6 +141,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
       continue;
     }
     Fl_Menu_Item item{};
+    item.labelsize_ = static_cast<Fl_Fontsize>(S(FL_NORMAL_SIZE));
     captions.push_back(Literal(r.Caption));
     item.text = captions.back().c_str();
     if (r.RadioItem) item.flags |= FL_MENU_RADIO;
@@ -182,30 +188,35 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
 
 bool QueryText(const std::string& title, const std::string& prompt, std::string& value) {
   // Wide enough for the title bar to show the whole title.
-  fl_font(FL_HELVETICA_BOLD, FL_NORMAL_SIZE);
-  const int width = std::max(340, static_cast<int>(fl_width(title.c_str())) + 120);
-  const int fieldWidth = width - 2 * kMargin;
+  const int textSize = S(FL_NORMAL_SIZE);
+  const int margin = S(kMargin), buttonWidth = S(kButtonWidth), buttonHeight = S(kButtonHeight);
+  fl_font(FL_HELVETICA_BOLD, textSize);
+  const int width = std::max(S(340), static_cast<int>(fl_width(title.c_str())) + S(120));
+  const int fieldWidth = width - 2 * margin;
   // Word-wrapped to the field's width: fl_measure wraps to a width given to it.
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  fl_font(FL_HELVETICA, textSize);
   int promptW = fieldWidth, promptH = 0;
   fl_measure(prompt.c_str(), promptW, promptH, 0);
-  const int fieldTop = kMargin + promptH + 4;
-  const int buttonsTop = fieldTop + kButtonHeight + kMargin;
-  const int height = buttonsTop + kButtonHeight + kMargin;
+  const int fieldTop = margin + promptH + S(4);
+  const int buttonsTop = fieldTop + buttonHeight + margin;
+  const int height = buttonsTop + buttonHeight + margin;
 
   Fl_Double_Window window(width, height);
   window.copy_label(title.c_str());
-  Fl_Box promptBox(kMargin, kMargin, fieldWidth, promptH);
+  Fl_Box promptBox(margin, margin, fieldWidth, promptH);
   const std::string promptText = Literal(prompt);
   promptBox.label(promptText.c_str());
+  promptBox.labelsize(textSize);
   promptBox.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP);
-  Fl_Input field(kMargin, fieldTop, fieldWidth, kButtonHeight);
+  Fl_Input field(margin, fieldTop, fieldWidth, buttonHeight);
+  field.textsize(textSize);
   field.maximum_size(kMaxInputLength);
   field.value(value.substr(0, kMaxInputLength).c_str());
-  Fl_Return_Button ok(width - 2 * (kButtonWidth + kMargin), buttonsTop, kButtonWidth, kButtonHeight,
+  Fl_Return_Button ok(width - 2 * (buttonWidth + margin), buttonsTop, buttonWidth, buttonHeight,
                       "OK");
-  Fl_Button cancel(width - kButtonWidth - kMargin, buttonsTop, kButtonWidth, kButtonHeight,
-                   "Cancel");
+  ok.labelsize(textSize);
+  Fl_Button cancel(width - buttonWidth - margin, buttonsTop, buttonWidth, buttonHeight, "Cancel");
+  cancel.labelsize(textSize);
   window.end();
 
   bool confirmed = false;
@@ -231,26 +242,30 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 // The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
 // and a red mark beside the text of an error.
 void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind) {
-  constexpr int markSize = 32;
+  const int textSize = S(FL_NORMAL_SIZE);
+  const int margin = S(kMargin), buttonWidth = S(kButtonWidth), buttonHeight = S(kButtonHeight);
+  const int markSize = S(32);
   const bool error = kind == ui::MessageKind::Error;
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  fl_font(FL_HELVETICA, textSize);
   int textW = 0, textH = 0;
   fl_measure(text.c_str(), textW, textH, 0);  // no wrapping: the text's own lines
-  const int textLeft = error ? 2 * kMargin + markSize : 2 * kMargin;
+  const int textLeft = error ? 2 * margin + markSize : 2 * margin;
   const int bodyH = error ? std::max(textH, markSize) : textH;
-  const int width = std::max(textLeft + textW + 2 * kMargin, kButtonWidth + 4 * kMargin);
-  const int buttonsTop = 2 * kMargin + bodyH;
-  const int height = buttonsTop + kButtonHeight + kMargin;
+  const int width = std::max(textLeft + textW + 2 * margin, buttonWidth + 4 * margin);
+  const int buttonsTop = 2 * margin + bodyH;
+  const int height = buttonsTop + buttonHeight + margin;
 
   Fl_Double_Window window(width, height);
   window.copy_label(title.c_str());
   std::optional<ErrorMark> mark;
-  if (error) mark.emplace(kMargin, kMargin + (bodyH - markSize) / 2, markSize);
-  Fl_Box message(textLeft, kMargin + (bodyH - textH) / 2, textW, textH);
+  if (error) mark.emplace(margin, margin + (bodyH - markSize) / 2, markSize);
+  Fl_Box message(textLeft, margin + (bodyH - textH) / 2, textW, textH);
   const std::string messageText = Literal(text);
   message.label(messageText.c_str());
+  message.labelsize(textSize);
   message.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP);
-  Fl_Return_Button ok((width - kButtonWidth) / 2, buttonsTop, kButtonWidth, kButtonHeight, "OK");
+  Fl_Return_Button ok((width - buttonWidth) / 2, buttonsTop, buttonWidth, buttonHeight, "OK");
+  ok.labelsize(textSize);
   ok.callback(CloseDialog);
   window.callback(CloseDialog);
   window.end();

@@ -7,10 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 
 namespace fltk_backend {
 
 namespace {
+constexpr double kMaxScale = 4;  // 384 DPI: a larger setting is a mistake, not a display
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // RandR's monitors: the active CRTCs, the primary output's first. Nothing when the server has no
 // RandR 1.3 (the first with a primary output) or shows nothing through it.
 std::vector<ScreenRect> RandrMonitors(Display* display, ::Window root) {
@@ -60,8 +70,28 @@ std::vector<ScreenRect> FltkScreens() {
 }
 }  // namespace
 
+double ScaleFromResources(const std::string& resources) {
+  std::istringstream lines(resources);
+  std::string line;
+  std::string value;
+  bool found = false;
+  while (std::getline(lines, line)) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos || Trimmed(line.substr(0, colon)) != "Xft.dpi") continue;
+    value = Trimmed(line.substr(colon + 1));  // the last setting wins, as with xrdb
+    found = true;
+  }
+  if (!found || value.empty()) return 1;
+  char* end = nullptr;
+  const double dpi = std::strtod(value.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(dpi) || dpi <= 0) return 1;
+  const double quarters = std::round(dpi / 96 * 4) / 4;
+  return std::clamp(quarters, 1.0, kMaxScale);
+}
+
 void ScreenLayout::Read() {
   monitors_ = ReadMonitors();
+  scale_ = ReadScale();
 }
 
 bool ScreenLayout::Refresh() {
@@ -77,6 +107,21 @@ std::vector<ScreenRect> ScreenLayout::ReadMonitors() const {
     monitors.push_back(
         {0, 0, DisplayWidth(fl_display, fl_screen), DisplayHeight(fl_display, fl_screen)});
   return monitors;
+}
+
+double ScreenLayout::ReadScale() const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long length = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status =
+      XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), XA_RESOURCE_MANAGER, 0,
+                         1 << 20, False, XA_STRING, &type, &format, &length, &after, &data);
+  std::string resources;
+  if (status == Success && data && format == 8)
+    resources.assign(reinterpret_cast<const char*>(data), length);
+  if (data) XFree(data);
+  return ScaleFromResources(resources);
 }
 
 const ScreenRect& ScreenLayout::MonitorAt(int x, int y) const {
@@ -97,6 +142,30 @@ int ScreenLayout::ToUnits(int pixels) const {
 
 ScreenRect ScreenLayout::ToRoot(int left, int top, int width, int height) const {
   return {ToRootX(left), ToRootY(top), ToPixels(width), ToPixels(height)};
+}
+
+ResourceWatch::~ResourceWatch() {
+  if (display_) XCloseDisplay(display_);
+}
+
+bool ResourceWatch::Start() {
+  display_ = XOpenDisplay(DisplayString(fl_display));
+  if (!display_) return false;
+  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+  XFlush(display_);
+  return true;
+}
+
+bool ResourceWatch::Changed() {
+  if (!display_) return false;
+  bool changed = false;
+  // Only what has arrived already: no round trip, no waiting.
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == PropertyNotify && event.xproperty.atom == XA_RESOURCE_MANAGER) changed = true;
+  }
+  return changed;
 }
 
 ScreenLayout& Layout() {

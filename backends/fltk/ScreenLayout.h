@@ -4,6 +4,7 @@
 // window pixels. Every place the backend hands a position or size across uses these.
 #include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 namespace fltk_backend {
@@ -12,6 +13,10 @@ struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const ScreenRect&) const = default;
 };
+
+// Xft.dpi from the text of RESOURCE_MANAGER, as a scale from 96 DPI snapped to quarter steps and
+// at least 1; 1 when the setting is absent or not a number.
+double ScaleFromResources(const std::string& resources);
 
 class ScreenLayout {
  public:
@@ -40,9 +45,30 @@ class ScreenLayout {
 
  private:
   std::vector<ScreenRect> ReadMonitors() const;
+  double ReadScale() const;
 
   std::vector<ScreenRect> monitors_{ScreenRect{}};
   double scale_ = 1;
+};
+
+// Tells, without waking the program, whether the root window's RESOURCE_MANAGER (where Xft.dpi is
+// set) may have changed since it was last asked: a connection of its own selects the root
+// window's property changes and is read only when asked. On the display's own connection the
+// window manager's rewrite of its root properties at every raise would wake the program for
+// nothing each second.
+class ResourceWatch {
+ public:
+  ResourceWatch() = default;
+  ~ResourceWatch();
+  ResourceWatch(const ResourceWatch&) = delete;
+  ResourceWatch& operator=(const ResourceWatch&) = delete;
+
+  // Starts watching the display FLTK has open; false when no second connection could be made.
+  bool Start();
+  bool Changed();
+
+ private:
+  Display* display_ = nullptr;
 };
 
 // The display's layout, read when the display is opened.
