@@ -4,6 +4,7 @@
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,8 @@ namespace {
 using namespace e2e;
 
 constexpr unsigned kLeft = 1;
+// The count's digits at 96 DPI, in pixel rows, smoothed edges included (as measured).
+constexpr int kCountHeightAt96 = 14;
 
 class MonitorTest : public testing::Test {
  protected:
@@ -235,5 +238,115 @@ INSTANTIATE_TEST_SUITE_P(Beside, MenuOnSecondMonitor, testing::Values("--right-o
                          [](const auto& param) {
                            return std::string(param.param) == "--right-of" ? "Right" : "Left";
                          });
+
+// ---- density: Xft.dpi ----
+
+// The height of the text drawn in the clock's face, in pixels: the rows that hold any of it.
+int TextHeight(const Image& face) {
+  const std::vector<bool> shape = face.Shape(kClockFace);
+  int rows = 0;
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x)
+      if (shape[static_cast<std::size_t>(y * face.Width() + x)]) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+// The same, once the count shows (red, as it counts the overrun from the start): the first text is
+// the label's name, drawn smaller to fit.
+int CountHeight(const XSession& session, ::Window clock) {
+  std::optional<Image> face;
+  WaitFor([&] {
+    face = session.CaptureWindow(clock);
+    return face->Count(kClockRed) >= 10;
+  });
+  return TextHeight(*face);
+}
+
+// The count's height at the scale: in proportion, give or take the edges' smoothing.
+void ExpectCountHeight(const XSession& session, ::Window clock, double scale) {
+  const double expected = kCountHeightAt96 * scale;
+  EXPECT_NEAR(CountHeight(session, clock), expected, expected * 0.15 + 2);
+}
+
+struct Density {
+  const char* name;
+  std::optional<std::string> resources;  // RESOURCE_MANAGER; nothing: none
+  double scale;
+};
+
+void PrintTo(const Density& density, std::ostream* out) {
+  *out << density.name;
+}
+
+class AtDensity : public MonitorTest, public testing::WithParamInterface<Density> {};
+
+TEST_P(AtDensity, TheClockAndItsTextAreScaledByXftDpi) {
+  const Density& density = GetParam();
+  session->SetResources(density.resources);
+  const ::Window clock = StartClock();
+  const int width = static_cast<int>(60 * density.scale),
+            height = static_cast<int>(24 * density.scale);
+  const Rect expected{1920 - width, 1080 - height, width, height};
+  EXPECT_TRUE(WaitUntilAt(clock, expected));
+  EXPECT_EQ(session->Geometry(clock), expected);
+  // The text drawn at the size, not left small in a large window.
+  ExpectCountHeight(*session, clock, density.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XftDpi, AtDensity,
+    testing::Values(Density{"Absent", std::nullopt, 1}, Density{"Dpi96", "Xft.dpi:\t96\n", 1},
+                    Density{"Dpi120", "Xft.dpi:\t120\n", 1.25},
+                    // Among the other settings a desktop writes.
+                    Density{"Dpi144", "Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 1.5},
+                    Density{"Dpi192", "Xft.dpi:\t192\n", 2},
+                    Density{"Garbage", "Xft.dpi:\tlarge\n", 1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct DensityChange {
+  const char* name;
+  int dragX, dragY;  // from the start corner of 1920 × 1080, before the change
+  Rect expected;     // at 192 DPI
+};
+
+void PrintTo(const DensityChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class DensityChanges : public MonitorTest, public testing::WithParamInterface<DensityChange> {};
+
+TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
+  const DensityChange& change = GetParam();
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilAt(clock, {1860, 1056, 60, 24}));
+  if (change.dragX || change.dragY) {
+    ASSERT_TRUE(Drag(clock, change.dragX, change.dragY));
+  }
+  const auto smallMenu = driver->OpenMenu(clock);
+  ASSERT_TRUE(smallMenu.has_value());
+  const int smallMenuHeight = session->Geometry(*smallMenu).height;
+  session->Key(XK_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !session->Viewable(*smallMenu); }));
+
+  session->SetResources("Xft.dpi:\t192\n");
+  EXPECT_TRUE(WaitUntilAt(clock, change.expected));
+  EXPECT_EQ(session->Geometry(clock), change.expected);
+  ExpectCountHeight(*session, clock, 2);
+  // The program knows where it now is: a drag moves it from there, and its menu is as large.
+  EXPECT_TRUE(Drag(clock, -200, -100));
+  const auto largeMenu = driver->OpenMenu(clock);
+  ASSERT_TRUE(largeMenu.has_value());
+  EXPECT_GE(session->Geometry(*largeMenu).height, smallMenuHeight * 17 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    To192, DensityChanges,
+    testing::Values(DensityChange{"AtTheCorner", 0, 0, {1800, 1032, 120, 48}},
+                    // Nearer the top-left corner: it keeps to that one, twice as far.
+                    DensityChange{"NearTopLeft", -1760, -976, {200, 160, 120, 48}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
