@@ -30,6 +30,19 @@ int S(int units) {
   return Layout().ToPixels(units);
 }
 
+// FLTK's default text size, which it also sizes a menu's marks and their column by. Set to the
+// display's density for as long as a menu is open.
+class ScaledNormalSize {
+ public:
+  ScaledNormalSize() : normal_(FL_NORMAL_SIZE) { FL_NORMAL_SIZE = S(normal_); }
+  ~ScaledNormalSize() { FL_NORMAL_SIZE = normal_; }
+  ScaledNormalSize(const ScaledNormalSize&) = delete;
+  ScaledNormalSize& operator=(const ScaledNormalSize&) = delete;
+
+ private:
+  Fl_Fontsize normal_;
+};
+
 // In the middle of the primary monitor, wherever that monitor is.
 void CentreOnPrimary(Fl_Window& window) {
   const ScreenRect& primary = Layout().Primary();
@@ -129,6 +142,7 @@ class ErrorMark : public Fl_Widget {
 // ---- the popup menu ----
 
 std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int x, int y) {
+  const ScaledNormalSize scaled;
   // FLTK draws a separator as a divider under the item before it, so rows and items differ.
   std::vector<Fl_Menu_Item> items;
   std::vector<std::size_t> rowOfItem;
@@ -141,7 +155,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
       continue;
     }
     Fl_Menu_Item item{};
-    item.labelsize_ = static_cast<Fl_Fontsize>(S(FL_NORMAL_SIZE));
+    item.labelsize_ = FL_NORMAL_SIZE;
     captions.push_back(Literal(r.Caption));
     item.text = captions.back().c_str();
     if (r.RadioItem) item.flags |= FL_MENU_RADIO;
