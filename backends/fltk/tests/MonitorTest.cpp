@@ -300,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
     XftDpi, AtDensity,
     testing::Values(Density{"Absent", std::nullopt, 1}, Density{"Dpi96", "Xft.dpi:\t96\n", 1},
                     Density{"Dpi120", "Xft.dpi:\t120\n", 1.25},
+                    // 1.15: to the nearest quarter.
+                    Density{"Dpi110", "Xft.dpi:\t110\n", 1.25},
                     // Among the other settings a desktop writes.
                     Density{"Dpi144", "Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 1.5},
                     Density{"Dpi192", "Xft.dpi:\t192\n", 2},
