@@ -36,10 +36,16 @@ class MonitorTest : public testing::Test {
     session.reset();
   }
 
-  // Runs xrandr; the layout is the test's fixture, so a refusal ends the test.
+  // Runs xrandr; the layout is the test's fixture, so a refusal ends the test. mutter may be
+  // setting the monitors up at that moment, which makes xrandr fail: once they have settled it is
+  // asked again.
   void Layout(const std::vector<std::string>& arguments) {
-    ASSERT_TRUE(session->Xrandr(arguments))
-        << "xrandr refused: " << testing::PrintToString(arguments);
+    bool done = session->Xrandr(arguments);
+    for (int retry = 0; !done && session->Composited() && retry < 3; ++retry) {
+      session->SettledMonitors();
+      done = session->Xrandr(arguments);
+    }
+    ASSERT_TRUE(done) << "xrandr refused: " << testing::PrintToString(arguments);
   }
   // A second monitor, 1280 × 1024, beside the first (e.g. "--left-of").
   void PlugInSecond(const std::string& where) {
@@ -47,9 +53,13 @@ class MonitorTest : public testing::Test {
     Layout({"--output", "DUMMY1", "--mode", "1280x1024", where, "DUMMY0"});
   }
 
+  // Starts the clock and waits for it to show its count (red: the overrun from the start). Under
+  // mutter, a press in the first moments after a window shows is now and then lost before any
+  // program sees it.
   ::Window StartClock() {
     const auto clock = driver->Start({DORVANE_PROGRAM});
     if (!clock) throw std::runtime_error("the clock's window did not show");
+    WaitFor([&] { return session->CaptureWindow(*clock).Count(kClockRed) >= 10; });
     return *clock;
   }
 
@@ -144,8 +154,8 @@ TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimar
   const std::vector<Rect> monitors = session->SettledMonitors();
   ASSERT_EQ(monitors.size(), 2u);
   const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilAt(clock, CornerOf(monitors[0])));
   const Rect start = session->Geometry(clock);
-  ASSERT_EQ(start, CornerOf(monitors[0]));
   // Into the middle of the other monitor.
   const Rect& other = monitors[1];
   ASSERT_TRUE(
@@ -226,7 +236,8 @@ TEST_P(MenuOnSecondMonitor, OpensAtThePointerFullyVisibleOnThatMonitor) {
   ASSERT_TRUE(menu.has_value());
   const Rect opened = session->Geometry(*menu);
   EXPECT_TRUE(Holds(second, opened))
-      << testing::PrintToString(opened) << " on " << testing::PrintToString(second);
+      << testing::PrintToString(opened) << " on " << testing::PrintToString(second) << " (now "
+      << testing::PrintToString(session->Monitors()) << ")";
   // Up and to the left of the pointer, its corner at it.
   const int pointerX = right - 30, pointerY = bottom - 12;
   EXPECT_NEAR(opened.x + opened.width, pointerX, 8);

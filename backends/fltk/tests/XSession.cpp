@@ -450,6 +450,8 @@ std::vector<Rect> XSession::Monitors() const {
 }
 
 std::vector<Rect> XSession::SettledMonitors() const {
+  // mutter, loaded, has been seen to lay them out again more than a second after a change.
+  const auto quiet = mutter_ ? 3s : 1s;
   std::vector<Rect> last = Monitors();
   auto since = std::chrono::steady_clock::now();
   WaitFor(
@@ -459,9 +461,9 @@ std::vector<Rect> XSession::SettledMonitors() const {
           last = now;
           since = std::chrono::steady_clock::now();
         }
-        return std::chrono::steady_clock::now() - since > 1s;
+        return std::chrono::steady_clock::now() - since > quiet;
       },
-      15s);
+      20s);
   return last;
 }
 

@@ -139,8 +139,8 @@ class XSession {
   bool Xrandr(const std::vector<std::string>& arguments) const;
   // The monitors as RandR has them now, the primary first.
   std::vector<Rect> Monitors() const;
-  // The same once they have stayed the same for a second: a window manager that manages the
-  // monitors itself (mutter) lays them out again after a change.
+  // The same once they have stayed the same for a while: a window manager that manages the
+  // monitors itself (mutter) lays them out again its own way after a change.
   std::vector<Rect> SettledMonitors() const;
   // The root window's RESOURCE_MANAGER, as xrdb sets it (e.g. "Xft.dpi:\t192\n"); nothing
   // removes it.
