@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the packages and Debian's checks of them, the core and window tests,
-# again under sanitizers, a bounded fuzzing session, the Linux program (built and as packaged) in a
-# real X session, and the Windows program and its zip under Wine.
+# again under sanitizers, a bounded fuzzing session, both programs in real X sessions (the desktop
+# suite: the Linux program built and as packaged, Dorvane.exe under Wine), the core tests under
+# Wine and the Windows zip under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,10 +15,16 @@ echo "== Packages"
 scripts/package.sh
 scripts/check-package.sh
 
-echo "== Linux build and tests"
+echo "== Windows build (the desktop suite runs its Dorvane.exe under Wine)"
+cmake --preset windows
+cmake --build --preset windows
+
+echo "== Linux build, and the tests of both programs"
 cmake --preset dev
 cmake --build --preset dev
+desktop_started=$SECONDS
 ctest --preset dev
+echo "The Linux tests and the desktop suite took $((SECONDS - desktop_started)) s"
 
 echo "== Sanitizers"
 cmake --preset sanitize
@@ -27,9 +34,7 @@ ctest --preset sanitize
 echo "== Fuzzing"
 scripts/fuzz.sh
 
-if [ -x scripts/test-windows.sh ]; then
-  echo "== Windows program under Wine"
-  scripts/test-windows.sh
-  echo "== The Windows zip under Wine"
-  scripts/test-windows-package.sh
-fi
+echo "== Core tests under Wine"
+ctest --preset windows
+echo "== The Windows zip under Wine"
+scripts/test-windows-package.sh

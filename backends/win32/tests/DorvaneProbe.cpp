@@ -2,15 +2,16 @@
 // line per fact on stdout. Usage:
 //   dorvane_probe window          the clock's window, its owner and its label
 //   dorvane_probe pixels          how many pixels of the window's screen area have which colour
+//   dorvane_probe colours         the system's colours the form is painted in
+//   dorvane_probe cover L T W H   shows another program's always-on-top window there until ended
 //   dorvane_probe dialog          the dialog or message box on top: title, place, controls
 //   dorvane_probe close-dialog    sends WM_CLOSE to the dialog or message box on top, as Windows
 //   does dorvane_probe menu            the open popup menu: place and rows dorvane_probe resources
 //   EXE   the icon and version resources of the program file dorvane_probe count           how many
 //   clock windows there are dorvane_probe stacking        the clock's shown windows as Windows
 //   stacks them, top first dorvane_probe typed CLASS     the text in the edit control of another
-//   program's window
-//   dorvane_probe dpi-changed DPI L T R B   sends the clock WM_DPICHANGED with this rectangle
-//   dorvane_probe display-changed           broadcasts WM_DISPLAYCHANGE
+//   program's window dorvane_probe dpi-changed DPI L T R B   sends the clock WM_DPICHANGED with
+//   this rectangle dorvane_probe display-changed           broadcasts WM_DISPLAYCHANGE
 //   dorvane_probe move LEFT TOP             moves the clock's window
 #include <fcntl.h>
 #include <io.h>
@@ -363,6 +364,23 @@ int Move(int left, int top) {
              : 1;
 }
 
+// Another program's always-on-top window, white, titled "cover", shown until the probe is ended.
+int Cover(int left, int top, int width, int height) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = "DorvaneProbeCover";
+  if (!RegisterClassA(&windowClass)) return 1;
+  const HWND window =
+      CreateWindowExA(WS_EX_TOPMOST, windowClass.lpszClassName, "cover", WS_POPUP | WS_VISIBLE,
+                      left, top, width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (!window) return 1;
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -381,6 +399,13 @@ int main(int argc, char** argv) {
                                                std::atoi(argv[5]), std::atoi(argv[6])});
   if (command == "display-changed") return DisplayChanged();
   if (command == "move" && argc > 3) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (command == "cover" && argc > 5)
+    return Cover(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+  if (command == "colours") {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    std::printf("face=%d,%d,%d\n", GetRValue(face), GetGValue(face), GetBValue(face));
+    return 0;
+  }
   if (command == "count") {
     int count = 0;
     EnumWindows(CountForm, reinterpret_cast<LPARAM>(&count));
@@ -388,8 +413,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::fprintf(stderr,
-               "usage: dorvane_probe window|pixels|dialog|close-dialog|menu|count|stacking|typed "
-               "CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT BOTTOM|display-changed|move "
-               "LEFT TOP\n");
+               "usage: dorvane_probe window|pixels|colours|cover L T W H|dialog|close-dialog|menu|"
+               "count|stacking|typed CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT "
+               "BOTTOM|display-changed|move LEFT TOP\n");
   return 2;
 }

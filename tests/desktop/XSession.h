@@ -102,6 +102,8 @@ class XSession {
   // Top-level windows the window manager manages, with their WM_CLASS class or WM_NAME.
   std::vector<::Window> ClientsOfClass(const std::string& wmClass) const;
   std::optional<::Window> ClientNamed(const std::string& name) const;
+  std::vector<::Window> ClientsNamed(const std::string& name) const;
+  std::string Title(::Window window) const;
   // Viewable override-redirect windows (menus), newest last.
   std::vector<::Window> Popups() const;
   bool Viewable(::Window window) const;
@@ -115,6 +117,11 @@ class XSession {
   Image Capture(const Rect& area) const;
   // What the window itself draws, whatever covers it or blends it; nothing while it is hidden.
   Image CaptureWindow(::Window window) const;
+
+  // A window of one colour of our own, without a frame, exactly there; kept above others (as an
+  // always-on-top program asks) or not.
+  ::Window ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
+                           bool above) const;
 
   void MoveTo(int x, int y) const;
   void Press(unsigned button) const;

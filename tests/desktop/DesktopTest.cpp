@@ -1,5 +1,6 @@
-// The Linux program in a real X session, worked as a user works it: with the mouse and keys, and
-// checked by what the window manager knows and by the pixels on the screen.
+// Both programs in a real X session, worked as a user works them: with the mouse and keys, and
+// checked by what the window manager knows and by the pixels on the screen. Each scenario runs
+// against the Linux program and Dorvane.exe under Wine, under openbox and under mutter.
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
@@ -8,34 +9,22 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <thread>
 
-#include "ClockDriver.h"
-#include "XSession.h"
+#include "Desktop.h"
 
 namespace {
 using namespace e2e;
 
-constexpr Rgb kBlue{0, 0, 255}, kGreen{0, 128, 0}, kRed{255, 0, 0}, kFace{240, 240, 240};
-constexpr unsigned kLeft = 1, kRight = 3;
-// openbox numbers menu rows from the top: the title, a line, ten durations, a line, three commands.
-constexpr int kCustomTimeRow = 11;
-constexpr int kExitRow = 15;
-
-int DarkestIn(const Image& image, const MenuBand& band) {
+int DarkestIn(const Image& image, int top, int bottom) {
   int darkest = 255 * 3;
-  for (int y = band.top; y <= band.bottom; ++y)
+  for (int y = std::max(top, 0); y <= bottom && y < image.Height(); ++y)
     for (int x = 3; x < image.Width() - 3; ++x) {
       const Rgb p = image.At(x, y);
       darkest = std::min(darkest, p.r + p.g + p.b);
@@ -45,85 +34,24 @@ int DarkestIn(const Image& image, const MenuBand& band) {
 
 class DesktopTest : public testing::Test {
  protected:
-  void SetUp() override { session = std::make_unique<XSession>(); }
-  void TearDown() override {
-    clocks.clear();  // stopped by PID before the session ends
-    session.reset();
+  ::Window StartClock(const std::vector<std::string>& args = {},
+                      const std::vector<std::string>& env = {}) {
+    return desktop.StartClock(args, env);
   }
-
-  // Starts the program and waits for its window to show; returns the window.
-  ::Window StartClock(std::vector<std::string> env = {}) {
-    const std::size_t before = session->ClientsOfClass("Dorvane").size();
-    clocks.push_back(session->Start({DORVANE_PROGRAM}, std::move(env)));
-    ::Window window = 0;
-    const bool shown = WaitFor([&] {
-      const auto windows = session->ClientsOfClass("Dorvane");
-      if (windows.size() <= before || !session->Viewable(windows.back())) return false;
-      window = windows.back();
-      return true;
-    });
-    if (!shown) throw std::runtime_error("the clock's window did not show");
-    return window;
-  }
-
-  Image Face(::Window clock) const { return session->CaptureWindow(clock); }
-  bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
-  bool WaitUntilShows(::Window clock, Rgb colour) {
-    return WaitFor([&] { return Shows(clock, colour); });
-  }
-  // Waits for the text to change from what it is now, as it does at each tick.
-  bool WaitForTick(::Window clock) {
-    const std::vector<bool> now = Face(clock).Shape(kFace);
-    return WaitFor([&] { return Face(clock).Shape(kFace) != now; });
-  }
-  void PointAt(::Window window) const {
-    const Rect r = session->Geometry(window);
-    session->MoveTo(r.x + r.width / 2, r.y + r.height / 2);
-  }
-
-  // Right-clicks the clock and returns the menu that opens.
-  ::Window OpenMenu(::Window clock) {
-    PointAt(clock);
-    session->Click(kRight);
-    ::Window menu = 0;
-    const bool open = WaitFor([&] {
-      const auto popups = session->Popups();
-      if (popups.empty()) return false;
-      menu = popups.back();
-      return true;
-    });
-    if (!open) throw std::runtime_error("no menu opened");
-    // Drawn once its rows are all there.
-    WaitFor([&] { return MenuBands(session->CaptureWindow(menu)).size() == 16; }, 10s);
-    return menu;
-  }
-
-  void ChooseRow(::Window clock, int row) {
-    const ::Window menu = OpenMenu(clock);
-    const Rect r = session->Geometry(menu);
-    const auto rows = MenuBands(session->CaptureWindow(menu));
-    ASSERT_EQ(rows.size(), 16u);
-    session->MoveTo(r.x + r.width / 2, r.y + rows[static_cast<std::size_t>(row)].Middle());
-    session->Click(kLeft);
-    ASSERT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
-  }
-
-  // Waits for a managed window with this title, then points at it so keys go to it.
+  Image Face(::Window clock) const { return desktop.Face(clock); }
+  bool Shows(::Window clock, Rgb colour) const { return desktop.Shows(clock, colour); }
+  bool WaitUntilShows(::Window clock, Rgb colour) { return desktop.WaitUntilShows(clock, colour); }
+  bool WaitForTick(::Window clock) { return desktop.WaitForTick(clock); }
+  void PointAt(::Window window) const { desktop.PointAt(window); }
+  ::Window OpenMenu(::Window clock) { return desktop.OpenMenu(clock); }
+  void ChooseRow(::Window clock, int row) { desktop.ChooseRow(clock, row); }
   ::Window WaitForWindowNamed(const std::string& title) {
-    ::Window found = 0;
-    const bool shown = WaitFor([&] {
-      const auto window = session->ClientNamed(title);
-      if (!window || !session->Viewable(*window)) return false;
-      found = *window;
-      return true;
-    });
-    if (!shown) throw std::runtime_error("no window titled " + title);
-    PointAt(found);
-    return found;
+    return desktop.WaitForWindowNamed(title);
   }
+  Rgb FormColour() { return desktop.TheProgram().FormColour(); }
 
-  std::unique_ptr<XSession> session;
-  std::vector<Process> clocks;
+  Desktop desktop;
+  XSession* session = &desktop.Session();
 };
 
 TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
@@ -133,8 +61,8 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   // the time a busy machine needs.
   EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == corner; }, 10s));
   EXPECT_EQ(session->Geometry(clock), corner);
-  const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
-                                           "_NET_WM_STATE_SKIP_PAGER"};
+  // As the window manager sees it: out of the taskbar is also out of mutter's window switcher.
+  const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"};
   const auto hasAll = [&] {
     const auto state = session->AtomList(clock, "_NET_WM_STATE");
     return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& atom) {
@@ -152,6 +80,7 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   ASSERT_GE(motif.size(), 3u);
   EXPECT_TRUE(motif[0] & 2);
   EXPECT_EQ(motif[2], 0u);
+  EXPECT_EQ(session->Geometry(clock), corner) << "no frame around it";
 }
 
 // Stacking position among the root window's children (higher is nearer the top) of the window's
@@ -173,66 +102,63 @@ int StackPosition(Display* display, ::Window window) {
   return position;
 }
 
+TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
+  // What lies under the clock: a window of a known colour over the whole screen, shown first.
+  const Rgb under{0, 64, 128};
+  const ::Window background = session->ShowPlainWindow(
+      {0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL, "background", false);
+  ASSERT_TRUE(WaitFor([&] { return session->Viewable(background); }));
+  const ::Window clock = StartClock();
+  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  const Rgb face = FormColour();
+  const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
+  const Rgb seen{blend(face.r, under.r), blend(face.g, under.g), blend(face.b, under.b)};
+  const Rect c = session->Geometry(clock);
+  // Most of the clock is its face: there the screen shows the blend, and nowhere the face alone.
+  const auto blended = [&] {
+    const Image screen = session->Capture(c);
+    return screen.Count(seen, 3) >= c.width * c.height / 2 && screen.Count(face, 3) == 0;
+  };
+  EXPECT_TRUE(WaitFor(blended, 10s)) << "the clock is not seen through at 150/255";
+  // And it stays above the window it was shown over.
+  PointAt(background);
+  session->Click(kLeft);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(blended()) << "the window under it came over the clock";
+}
+
 TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window clock = StartClock();
   Display* display = session->Dpy();
-  // Another always-on-top window over the corner, shown after the clock, so first above it.
+  // Another program's always-on-top window over the corner, shown after the clock, so first
+  // above it.
   const int width = 300, height = 200;
-  const ::Window cover =
-      XCreateSimpleWindow(display, DefaultRootWindow(display), session->ScreenWidth() - width,
-                          session->ScreenHeight() - height, width, height, 0, 0,
-                          WhitePixel(display, DefaultScreen(display)));
-  XSizeHints hints{};
-  hints.flags = USPosition | USSize;
-  hints.x = session->ScreenWidth() - width;
-  hints.y = session->ScreenHeight() - height;
-  hints.width = width;
-  hints.height = height;
-  XSetWMNormalHints(display, cover, &hints);
-  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-  const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-  XChangeProperty(display, cover, state, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(&above), 1);
-  XStoreName(display, cover, "cover");
-  XMapWindow(display, cover);
-  XSync(display, False);
+  const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(
+      {session->ScreenWidth() - width, session->ScreenHeight() - height, width, height});
   ASSERT_TRUE(WaitFor([&] { return session->Viewable(cover); }));
   const bool clockOnTop =
       WaitFor([&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s);
   EXPECT_TRUE(clockOnTop) << "the clock stays under a window that covers it";
-  EXPECT_TRUE(WaitUntilShows(clock, kFace));
-  XDestroyWindow(display, cover);
-  XSync(display, False);
+  EXPECT_TRUE(WaitUntilShows(clock, FormColour()));
 }
 
 TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) {
   const ::Window clock = StartClock();
-  // Another program (xev, which writes down every key it gets), with a user typing into it for
-  // five seconds while the clock ticks.
-  const std::string log = testing::TempDir() + "dorvane-typed-keys.txt";
-  Process other = session->Start(
-      {"sh", "-c", "exec xev -geometry 400x300+100+100 -event keyboard >'" + log + "'"});
-  const ::Window pad = WaitForWindowNamed("Event Tester");
+  // Another program of the same platform, with a user typing into it for five seconds while the
+  // clock ticks.
+  const ::Window editor = desktop.TheProgram().StartTextEditor();
+  PointAt(editor);
   session->Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
-  ASSERT_TRUE(WaitFor([&] { return session->Focus() == pad; }));
+  ASSERT_TRUE(WaitFor([&] { return session->Focus() == editor; }));
 
-  int typed = 0;
-  for (const auto end = std::chrono::steady_clock::now() + 5s;
-       std::chrono::steady_clock::now() < end; ++typed) {
-    session->Type("a");
-    std::this_thread::sleep_for(100ms);
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
+  for (char c : text) {
+    session->Type(std::string(1, c));
+    std::this_thread::sleep_for(125ms);
   }
-  const auto arrived = [&] {
-    std::ifstream file(log);
-    std::string line;
-    int presses = 0;
-    while (std::getline(file, line))
-      if (line.rfind("KeyPress event", 0) == 0) ++presses;
-    return presses;
-  };
-  WaitFor([&] { return arrived() >= typed; }, 2s);
-  EXPECT_EQ(arrived(), typed) << "keys went elsewhere";
-  EXPECT_EQ(session->Focus(), pad);
+  WaitFor([&] { return desktop.TheProgram().TextTyped().size() >= text.size(); }, 3s);
+  EXPECT_EQ(desktop.TheProgram().TextTyped(), text) << "keys went elsewhere";
+  EXPECT_EQ(session->Focus(), editor);
   EXPECT_TRUE(session->Viewable(clock));
 }
 
@@ -243,7 +169,7 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   std::optional<Image> first;
   ASSERT_TRUE(WaitFor([&] {
     first = Face(clock);
-    return first->Count(kFace, 4) > 0;
+    return first->Count(FormColour(), 4) > 0;
   }));
   // Label1 shows until the first tick, one second after start. A machine too busy to paint that
   // soon cannot show it; that says nothing about the program.
@@ -253,7 +179,7 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   } else {
     std::cout << "first paint came after the first tick: Label1 not checked\n";
   }
-  EXPECT_GE(first->Count(kFace, 4), 60 * 24 / 2) << "on the form's colour";
+  EXPECT_GE(first->Count(FormColour(), 4), 60 * 24 / 2) << "on the form's colour";
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
   EXPECT_FALSE(Shows(clock, kBlue));
   // Still counting: the text changes at each tick.
@@ -270,18 +196,23 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   EXPECT_GE(r.y, 0);
   EXPECT_LE(r.x + r.width, session->ScreenWidth());
   EXPECT_LE(r.y + r.height, session->ScreenHeight());
-  // Opened from the corner: it ends at the pointer, not under it.
+  // Opened from the corner at the pointer: it reaches there, all on the screen.
   const Rect c = session->Geometry(clock);
-  EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
-  EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
+  const int pointerX = c.x + c.width / 2, pointerY = c.y + c.height / 2;
+  EXPECT_TRUE(r.x <= pointerX && pointerX <= r.x + r.width) << r.x << "+" << r.width;
+  EXPECT_TRUE(r.y <= pointerY && pointerY <= r.y + r.height) << r.y << "+" << r.height;
 
   const Image image = session->CaptureWindow(menu);
-  const auto rows = MenuBands(image);
+  const auto rows = desktop.Rows(menu);
   std::string kinds;
-  for (const MenuBand& band : rows) kinds += band.line ? '-' : 'T';
+  for (const MenuRow& row : rows) kinds += row.separator ? '-' : 'T';
   EXPECT_EQ(kinds, "T-TTTTTTTTTT-TTT");
   if (rows.size() == 16) {
-    EXPECT_GT(DarkestIn(image, rows[0]), DarkestIn(image, rows[2]) + 100) << "the title is grey";
+    const auto darkest = [&](const MenuRow& row) {
+      return DarkestIn(image, row.top - r.y, row.bottom - r.y);
+    };
+    EXPECT_GT(darkest(rows[0]), darkest(rows[2]) + 100) << "the title is grey";
+    EXPECT_EQ(desktop.MarkedRow(menu), k45MinutesRow) << "45 minutes is chosen at the start";
   }
   session->Key(XK_Escape);
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
@@ -313,12 +244,29 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   session->Key(XK_Escape);
 }
 
+TEST_F(DesktopTest, TheClockTicksWhileItsMenuIsOpen) {
+  const ::Window clock = StartClock();
+  // In the middle of the screen, where the menu opens down and right from the pointer and
+  // leaves the clock's left half in sight.
+  XMoveWindow(session->Dpy(), clock, 610, 500);
+  XSync(session->Dpy(), False);
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 610; }, 10s));
+  const ::Window menu = OpenMenu(clock);
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(session->Viewable(menu));
+  desktop.CloseMenu(menu);
+}
+
 TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  ChooseRow(clock, 6);  // 30 Minutes
+  ChooseRow(clock, k30MinutesRow);
   EXPECT_TRUE(WaitUntilShows(clock, kBlue));
   EXPECT_FALSE(Shows(clock, kRed));
+  const ::Window menu = OpenMenu(clock);
+  EXPECT_EQ(desktop.MarkedRow(menu), k30MinutesRow);
+  desktop.CloseMenu(menu);
 }
 
 TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
@@ -337,11 +285,26 @@ TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
   session->Key(XK_Return);
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
   EXPECT_TRUE(WaitUntilShows(clock, kGreen));
+  EXPECT_FALSE(Shows(clock, kBlue));
+  EXPECT_FALSE(Shows(clock, kRed));
+}
+
+TEST_F(DesktopTest, ACustomTimeMarksItsRowAndShowsItsMinutesInTheCaption) {
+  const ::Window clock = StartClock();
+  ::Window menu = OpenMenu(clock);
+  const int widthBefore = desktop.MenuWidth(menu);
+  desktop.CloseMenu(menu);
+  desktop.EnterMinutes(clock, "25");
+  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  menu = OpenMenu(clock);
+  EXPECT_EQ(desktop.MarkedRow(menu), kCustomTimeRow);
+  EXPECT_GT(desktop.MenuWidth(menu), widthBefore) << "the caption did not grow: Custom time (25)";
+  desktop.CloseMenu(menu);
 }
 
 TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   const ::Window clock = StartClock();
-  ChooseRow(clock, 6);  // first a preset, so the red after the warning is new
+  ChooseRow(clock, k30MinutesRow);  // first a preset, so the red after the warning is new
   ASSERT_TRUE(WaitUntilShows(clock, kBlue));
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
@@ -357,24 +320,25 @@ TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
 }
 
 // The columns at the label's left and right edges that the text's ink reaches into.
-int InkInEdgeColumns(const Image& face, int columns) {
+int InkInEdgeColumns(const Image& face, Rgb colour, int columns) {
   int ink = 0;
   for (int y = 0; y < face.Height(); ++y)
     for (int x = 0; x < face.Width(); ++x)
       if (x < columns || x >= face.Width() - columns) {
         const Rgb p = face.At(x, y);
-        if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) ++ink;
+        if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) > 90)
+          ++ink;
       }
   return ink;
 }
 
 // Ink columns of the text: how wide it is drawn.
-int InkWidth(const Image& face) {
+int InkWidth(const Image& face, Rgb colour) {
   int left = face.Width(), right = -1;
   for (int y = 0; y < face.Height(); ++y)
     for (int x = 0; x < face.Width(); ++x) {
       const Rgb p = face.At(x, y);
-      if (std::abs(p.r - kFace.r) + std::abs(p.g - kFace.g) + std::abs(p.b - kFace.b) > 90) {
+      if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) > 90) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
@@ -385,7 +349,7 @@ int InkWidth(const Image& face) {
 TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  const int normalWidth = InkWidth(Face(clock));  // e.g. "0:03", at the full size
+  const int normalWidth = InkWidth(Face(clock), FormColour());  // e.g. "0:03", at the full size
   // Cases: a count of three digits of minutes, and the longest count there is.
   for (const char* minutes : {"120", "2147483647"}) {
     ChooseRow(clock, kCustomTimeRow);
@@ -396,8 +360,10 @@ TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
     ASSERT_TRUE(WaitForTick(clock));
     const Image face = Face(clock);
     EXPECT_EQ(face.Width(), 60);
-    EXPECT_EQ(InkInEdgeColumns(face, 2), 0) << minutes << " minutes: the text touches the edge";
-    EXPECT_GT(InkWidth(face), normalWidth) << minutes << " minutes: every digit drawn";
+    EXPECT_EQ(InkInEdgeColumns(face, FormColour(), 2), 0)
+        << minutes << " minutes: the text touches the edge";
+    EXPECT_GT(InkWidth(face, FormColour()), normalWidth)
+        << minutes << " minutes: every digit drawn";
   }
 }
 
@@ -408,20 +374,28 @@ TEST_F(DesktopTest, ANormalCountKeepsItsFullSize) {
   ASSERT_TRUE(WaitUntilShows(clock, kBlue));
   const Image face = Face(clock);
   // At 20 pixels "44:59" is about 48 pixels wide; a smaller size would be well under 44.
-  EXPECT_GE(InkWidth(face), 44);
-  EXPECT_EQ(InkInEdgeColumns(face, 2), 0);
+  EXPECT_GE(InkWidth(face, FormColour()), 44);
+  EXPECT_EQ(InkInEdgeColumns(face, FormColour(), 2), 0);
 }
 
 TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ::Window menu = OpenMenu(clock);
+  const int widthBefore = desktop.MenuWidth(menu);
+  desktop.CloseMenu(menu);
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
+  desktop.WaitForFocus(dialog);
   session->Type("7");
   session->Key(XK_Escape);
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
   EXPECT_TRUE(WaitForTick(clock));
   EXPECT_TRUE(Shows(clock, kRed));
+  menu = OpenMenu(clock);
+  EXPECT_EQ(desktop.MarkedRow(menu), k45MinutesRow);
+  EXPECT_EQ(desktop.MenuWidth(menu), widthBefore);
+  desktop.CloseMenu(menu);
 }
 
 TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
@@ -554,79 +528,33 @@ TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
 TEST_F(DesktopTest, ExitEndsTheProgramWithStatusZero) {
   const ::Window clock = StartClock();
   ChooseRow(clock, kExitRow);
-  EXPECT_TRUE(WaitFor([&] { return clocks.back().Poll().has_value(); }));
-  EXPECT_EQ(clocks.back().Poll(), std::optional<int>(0));
+  Process& program = desktop.LastStarted();
+  EXPECT_TRUE(WaitFor([&] { return program.Poll().has_value(); }));
+  EXPECT_EQ(program.Poll(), std::optional<int>(0));
+  EXPECT_TRUE(desktop.TheProgram().Clocks().empty());
 }
 
 TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   const ::Window first = StartClock();
+  Process& firstProgram = desktop.LastStarted();
   const ::Window second = StartClock();
   EXPECT_NE(first, second);
   EXPECT_EQ(session->Geometry(first), session->Geometry(second));
   EXPECT_TRUE(WaitForTick(second));
-  EXPECT_FALSE(clocks[0].Poll().has_value());
-  EXPECT_FALSE(clocks[1].Poll().has_value());
+  EXPECT_TRUE(WaitForTick(first));
+  EXPECT_FALSE(firstProgram.Poll().has_value());
+  EXPECT_FALSE(desktop.LastStarted().Poll().has_value());
 }
 
-TEST_F(DesktopTest, HelpStartsXdgOpenWithTheHelpPageAndReapsIt) {
-  const std::filesystem::path bin =
-      std::filesystem::path(testing::TempDir()) / ("dorvane-e2e-" + std::to_string(getpid()));
-  std::filesystem::create_directories(bin);
-  const auto record = bin / "opened.txt";
-  {
-    std::ofstream script(bin / "xdg-open");
-    script << "#!/bin/sh\necho \"$#:$1\" > '" << record.string() << ".part'\nmv '"
-           << record.string() << ".part' '" << record.string() << "'\n";
-  }
-  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-  const char* path = std::getenv("PATH");
-  const ::Window clock = StartClock({"PATH=" + bin.string() + ":" + (path ? path : "/usr/bin")});
-  ChooseRow(clock, 13);  // Help
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(record); }));
-  std::ifstream in(record);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_TRUE(line.starts_with("1:file:///")) << line;  // the page beside the program
-  EXPECT_TRUE(line.ends_with("/help/index.html")) << line;
-  // The finished xdg-open leaves no zombie behind, and nothing is shown.
-  const pid_t clockPid = clocks.back().Pid();
-  const auto zombieChildren = [clockPid] {
-    int zombies = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string text;
-      if (!std::getline(stat, text)) continue;
-      std::istringstream fields(text.substr(text.rfind(')') + 2));
-      char state;
-      pid_t parent;
-      fields >> state >> parent;
-      if (parent == clockPid && state == 'Z') ++zombies;
-    }
-    return zombies;
-  };
-  EXPECT_TRUE(WaitFor([&] { return zombieChildren() == 0; }));
+TEST_F(DesktopTest, HelpOpensTheHelpPageBesideTheProgram) {
+  const ::Window clock = StartClock();
+  ChooseRow(clock, kHelpRow);
+  Program& program = desktop.TheProgram();
+  ASSERT_TRUE(WaitFor([&] { return !program.OpenedAddresses().empty(); }));
+  EXPECT_EQ(program.OpenedAddresses(), std::vector<std::string>{program.HelpAddress()});
+  // Nothing else is shown, and the clock goes on.
   EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_EQ(session->ClientsOfClass("Dorvane").size(), 1u);
-  std::filesystem::remove_all(bin);
-}
-
-// Without a display the program says so on one line and ends at once.
-TEST(NoDisplayTest, SaysSoAndExitsWithAnError) {
-  for (const char* display : {"", ":987"}) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    Process program({DORVANE_PROGRAM}, {std::string("DISPLAY=") + display}, -1, fds[1]);
-    close(fds[1]);
-    ASSERT_TRUE(WaitFor([&] { return program.Poll().has_value(); })) << display;
-    EXPECT_NE(program.Poll(), std::optional<int>(0));
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-      said.append(buffer, static_cast<std::size_t>(n));
-    close(fds[0]);
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("display"), std::string::npos) << said;
-  }
+  EXPECT_EQ(program.Clocks().size(), 1u);
 }
 
 }  // namespace

@@ -14,15 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "XSession.h"
+#include "Desktop.h"
 
 namespace {
 using namespace e2e;
 
-constexpr Rgb kGreen{0, 128, 0}, kRed{255, 0, 0}, kFace{240, 240, 240}, kWhite{255, 255, 255};
-constexpr const char* kQueryTitle = "Please enter the countdown number of minutes.";
-// The boxes' buttons: 80 × 25, 10 pixels from the bottom; OK then Cancel from the right edge.
-constexpr int kButtonWidth = 80, kButtonHeight = 25, kMargin = 10;
+constexpr Rgb kWhite{255, 255, 255};
 
 enum class Box { About, Warning, Error, CustomTime };
 enum class Way { Ok, Cancel, Enter, Escape, CloseButton, AltF4, CloseRequest };
@@ -67,109 +64,49 @@ bool Has(const std::vector<std::string>& atoms, const std::string& atom) {
 
 class Dialogs {
  public:
-  Dialogs() : session_(std::make_unique<XSession>()) {}
-  ~Dialogs() {
-    program_.Stop();  // by PID, before the session ends
-    session_.reset();
-  }
-
-  XSession& Session() { return *session_; }
-  Process& Program() { return program_; }
+  XSession& Session() { return desktop_.Session(); }
+  Process& Program() { return *program_; }
+  e2e::Program& TheProgram() { return desktop_.TheProgram(); }
   ::Window Clock() const { return clock_; }
 
   // Brings up the box as a user meets it; returns its window. The error box is the one the
-  // program shows when the system refuses it a timer at start (strace makes timerfd_create
-  // fail as it does when the process is out of file descriptors); there is no clock then.
+  // program shows when the system refuses it a timer at start; there is no clock then.
   ::Window Open(Box box) {
+    XSession& session = Session();
     if (box == Box::Error) {
-      program_ = session_->Start({"strace", "-o", "/dev/null", "-e", "trace=timerfd_create", "-e",
-                                  "inject=timerfd_create:error=EMFILE", DORVANE_PROGRAM});
-      return WaitForWindowNamed("Dorvane");
+      program_ = &desktop_.TheProgram().LaunchRefusedATimer();
+      return desktop_.WaitForWindowNamed(kBoxTitle);
     }
-    StartClock();
+    clock_ = desktop_.StartClock();
+    program_ = &desktop_.LastStarted();
     if (box == Box::About) {
-      ChooseFromTheBottomOfTheMenu(2);
-      return WaitForWindowNamed("Dorvane");
+      desktop_.ChooseRow(clock_, kAboutRow);
+      return desktop_.WaitForWindowNamed(kBoxTitle);
     }
-    ChooseFromTheBottomOfTheMenu(4);  // Custom time
-    const ::Window query = WaitForWindowNamed(kQueryTitle);
+    desktop_.ChooseRow(clock_, kCustomTimeRow);
+    const ::Window query = desktop_.WaitForWindowNamed(kQueryTitle);
     if (box == Box::CustomTime) return query;
     WaitForFocus(query);
-    session_->Type("0");
-    session_->Key(XK_Return);
-    return WaitForWindowNamed("Dorvane");
+    session.Type("0");
+    session.Key(XK_Return);
+    return desktop_.WaitForWindowNamed(kBoxTitle);
   }
 
-  // Waits for the text on the clock to change, as it does at each tick.
-  bool WaitForTick() {
-    const std::vector<bool> now = Face().Shape(kFace);
-    return WaitFor([&] { return Face().Shape(kFace) != now; });
-  }
-  bool WaitUntilShows(Rgb colour) {
-    return WaitFor([&] { return Face().Count(colour) >= 10; });
-  }
+  bool WaitForTick() { return desktop_.WaitForTick(clock_); }
+  bool WaitUntilShows(Rgb colour) { return desktop_.WaitUntilShows(clock_, colour); }
 
-  // The keys go to a box once the window manager has given it the focus.
   void WaitForFocus(::Window window) {
-    if (!WaitFor([&] { return session_->Focus() == window; }, 10s))
-      throw std::runtime_error("the box did not get the focus");
+    if (!desktop_.WaitForFocus(window)) throw std::runtime_error("the box did not get the focus");
   }
 
   void ClickAt(int x, int y) {
-    session_->MoveTo(x, y);
-    session_->Click(1);
+    Session().MoveTo(x, y);
+    Session().Click(1);
   }
 
  private:
-  void StartClock() {
-    program_ = session_->Start({DORVANE_PROGRAM});
-    const bool shown = WaitFor([&] {
-      const auto windows = session_->ClientsOfClass("Dorvane");
-      if (windows.empty() || !session_->Viewable(windows.front())) return false;
-      clock_ = windows.front();
-      return true;
-    });
-    if (!shown) throw std::runtime_error("the clock's window did not show");
-  }
-
-  Image Face() const { return session_->CaptureWindow(clock_); }
-
-  // Right-clicks the clock and clicks a row counted from the menu's end: its fourteen rows of
-  // text are of one height (the separators are lines drawn under a row).
-  void ChooseFromTheBottomOfTheMenu(int rowsUp) {
-    const Rect c = session_->Geometry(clock_);
-    session_->MoveTo(c.x + c.width / 2, c.y + c.height / 2);
-    session_->Click(3);
-    ::Window menu = 0;
-    const bool open = WaitFor([&] {
-      const auto popups = session_->Popups();
-      if (popups.empty()) return false;
-      menu = popups.back();
-      return true;
-    });
-    if (!open) throw std::runtime_error("no menu opened");
-    constexpr int kRows = 14;
-    const Rect m = session_->Geometry(menu);
-    session_->MoveTo(m.x + m.width / 2, m.y + m.height * (2 * (kRows - rowsUp) + 1) / (2 * kRows));
-    session_->Click(1);
-    if (!WaitFor([&] { return !session_->Viewable(menu); }))
-      throw std::runtime_error("the menu did not close");
-  }
-
-  ::Window WaitForWindowNamed(const std::string& title) {
-    ::Window found = 0;
-    const bool shown = WaitFor([&] {
-      const auto window = session_->ClientNamed(title);
-      if (!window || !session_->Viewable(*window)) return false;
-      found = *window;
-      return true;
-    });
-    if (!shown) throw std::runtime_error("no window titled " + title);
-    return found;
-  }
-
-  std::unique_ptr<XSession> session_;
-  Process program_;
+  Desktop desktop_;
+  Process* program_ = nullptr;
   ::Window clock_ = 0;
 };
 
@@ -194,18 +131,14 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
   }
 
   const Rect r = session.Geometry(window);
-  const int buttonMiddle = r.y + r.height - kMargin - kButtonHeight / 2;
   switch (way) {
     case Way::Ok:
-      if (box == Box::CustomTime)
-        desktop.ClickAt(r.x + r.width - 2 * (kButtonWidth + kMargin) + kButtonWidth / 2,
-                        buttonMiddle);
-      else
-        desktop.ClickAt(r.x + r.width / 2, buttonMiddle);
+    case Way::Cancel: {
+      const Point button =
+          desktop.TheProgram().ButtonCentre(window, way == Way::Ok ? "OK" : "Cancel");
+      desktop.ClickAt(button.x, button.y);
       break;
-    case Way::Cancel:
-      desktop.ClickAt(r.x + r.width - kMargin - kButtonWidth / 2, buttonMiddle);
-      break;
+    }
     case Way::Enter:
       session.Key(XK_Return);
       break;
@@ -288,8 +221,13 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
 
   EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {  // the error box comes before the clock exists
-    EXPECT_EQ(session.Cardinals(window, "WM_TRANSIENT_FOR"),
-              std::vector<unsigned long>{desktop.Clock()});
+    // The clock's, or its application's (Windows gives its boxes the clock's owner).
+    const auto owner = session.Cardinals(window, "WM_TRANSIENT_FOR");
+    std::vector<unsigned long> program = {desktop.Clock()};
+    for (unsigned long above : session.Cardinals(desktop.Clock(), "WM_TRANSIENT_FOR"))
+      program.push_back(above);
+    ASSERT_EQ(owner.size(), 1u);
+    EXPECT_NE(std::find(program.begin(), program.end(), owner.front()), program.end());
   }
   // Fixed size: minimum and maximum sizes (items 5 to 8) both the window's own.
   const auto size = session.Cardinals(window, "WM_NORMAL_HINTS");
@@ -315,8 +253,16 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
 
   EXPECT_NEAR(r.x + r.width / 2, session.ScreenWidth() / 2, 2);
   EXPECT_NEAR(r.y + r.height / 2, session.ScreenHeight() / 2, 30);  // below its title bar
+}
 
-  if (box == Box::CustomTime) return;
+class EachMessageBox : public testing::TestWithParam<Box> {};
+
+TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed) {
+  const Box box = GetParam();
+  Dialogs desktop;
+  XSession& session = desktop.Session();
+  const ::Window window = desktop.Open(box);
+  const Rect r = session.Geometry(window);
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
   // Read from the box itself once painted (all at once: the box is double-buffered) in FLTK's
@@ -372,6 +318,12 @@ TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EachBox,
                          testing::Values(Box::About, Box::Warning, Box::Error, Box::CustomTime),
+                         [](const testing::TestParamInfo<Box>& test) {
+                           return NameOf(test.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachMessageBox,
+                         testing::Values(Box::About, Box::Warning, Box::Error),
                          [](const testing::TestParamInfo<Box>& test) {
                            return NameOf(test.param);
                          });

@@ -283,16 +283,25 @@ std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const
   return found;
 }
 
+std::string XSession::Title(::Window window) const {
+  char* title = nullptr;
+  std::string text;
+  if (XFetchName(display_, window, &title) && title) text = title;
+  if (title) XFree(title);
+  return text;
+}
+
+std::vector<::Window> XSession::ClientsNamed(const std::string& name) const {
+  std::vector<::Window> found;
+  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST"))
+    if (Title(client) == name) found.push_back(client);
+  return found;
+}
+
 std::optional<::Window> XSession::ClientNamed(const std::string& name) const {
-  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST")) {
-    char* title = nullptr;
-    if (XFetchName(display_, client, &title) && title) {
-      const bool same = name == title;
-      XFree(title);
-      if (same) return client;
-    }
-  }
-  return std::nullopt;
+  const auto found = ClientsNamed(name);
+  if (found.empty()) return std::nullopt;
+  return found.front();
 }
 
 std::vector<::Window> XSession::Popups() const {
@@ -360,6 +369,36 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
     }
   XDestroyImage(image);
   return Image(area.width, area.height, std::move(pixels));
+}
+
+::Window XSession::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
+                                   bool above) const {
+  Display* display = display_;
+  const ::Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), where.x, where.y,
+                                              static_cast<unsigned>(where.width),
+                                              static_cast<unsigned>(where.height), 0, 0, pixel);
+  XSizeHints hints{};
+  hints.flags = USPosition | USSize;
+  hints.x = where.x;
+  hints.y = where.y;
+  hints.width = where.width;
+  hints.height = where.height;
+  XSetWMNormalHints(display, window, &hints);
+  if (above) {
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom aboveAtom = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+    XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&aboveAtom), 1);
+  }
+  // No frame, so that it covers exactly the place asked.
+  const unsigned long motif[5] = {2, 0, 0, 0, 0};
+  const Atom motifAtom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, window, motifAtom, motifAtom, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(motif), 5);
+  XStoreName(display, window, name);
+  XMapWindow(display, window);
+  XSync(display, False);
+  return window;
 }
 
 void XSession::MoveTo(int x, int y) const {

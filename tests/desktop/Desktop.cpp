@@ -1,0 +1,150 @@
+#include "Desktop.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace e2e {
+
+Desktop::Desktop()
+    : session_(std::make_unique<XSession>()), program_(Program::ForThisRun(*session_)) {}
+
+Desktop::~Desktop() {
+  program_.reset();  // its processes stopped while the session is still there
+  session_.reset();
+}
+
+::Window Desktop::StartClock(const std::vector<std::string>& args,
+                             const std::vector<std::string>& env) {
+  const std::size_t before = program_->Clocks().size();
+  last_ = &program_->Launch(args, env);
+  ::Window window = 0;
+  const bool shown = WaitFor([&] {
+    const auto clocks = program_->Clocks();
+    if (clocks.size() <= before) return false;
+    window = clocks.back();
+    return true;
+  });
+  if (!shown || !program_->WaitUntilReady(window))
+    throw std::runtime_error("the clock's window did not show");
+  return window;
+}
+
+bool Desktop::WaitUntilShows(::Window clock, Rgb colour) const {
+  return WaitFor([&] { return Shows(clock, colour); });
+}
+
+bool Desktop::WaitForTick(::Window clock) const {
+  const Rgb face = program_->FormColour();
+  const std::vector<bool> now = Face(clock).Shape(face);
+  return WaitFor([&] { return Face(clock).Shape(face) != now; });
+}
+
+void Desktop::PointAt(::Window window) const {
+  const Rect r = session_->Geometry(window);
+  session_->MoveTo(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+::Window Desktop::OpenMenu(::Window clock) {
+  PointAt(clock);
+  session_->Click(kRight);
+  ::Window menu = 0;
+  const bool open = WaitFor([&] {
+    const auto popups = session_->Popups();
+    if (popups.empty()) return false;
+    menu = popups.back();
+    return true;
+  });
+  if (!open) throw std::runtime_error("no menu opened");
+  // Drawn once its rows are all there and its picture holds still.
+  std::vector<bool> before;
+  WaitFor(
+      [&] {
+        if (Rows(menu).size() != 16) return false;
+        const Image image = session_->CaptureWindow(menu);
+        if (image.Width() == 0) return false;
+        const std::vector<bool> now = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
+        const bool inked = std::count(now.begin(), now.end(), true) > image.Width() * 5;
+        const bool still = now == before;
+        before = now;
+        return inked && still;
+      },
+      10s);
+  return menu;
+}
+
+void Desktop::ChooseRow(::Window clock, int row) {
+  const ::Window menu = OpenMenu(clock);
+  const Rect r = session_->Geometry(menu);
+  const auto rows = Rows(menu);
+  if (rows.size() != 16) throw std::runtime_error("the menu does not show its sixteen rows");
+  session_->MoveTo(r.x + r.width / 2, rows[static_cast<std::size_t>(row)].Middle());
+  // A pointer that arrives and clicks at once is now and then taken for no choice by a menu
+  // that has not seen it enter the row.
+  WaitFor([] { return false; }, 100ms);
+  session_->Click(kLeft);
+  if (!WaitFor([&] { return !session_->Viewable(menu); }))
+    throw std::runtime_error("the menu did not close");
+}
+
+int Desktop::MarkedRow(::Window menu) const {
+  const Image image = session_->CaptureWindow(menu);
+  const Rect where = session_->Geometry(menu);
+  const auto rows = Rows(menu);
+  if (rows.size() != 16) return -1;
+  const auto [left, right] = program_->MarkColumns();
+  int best = 0, second = 0, marked = -1;
+  for (int row = 2; row <= kCustomTimeRow; ++row) {
+    const MenuRow& band = rows[static_cast<std::size_t>(row)];
+    int dark = 0;
+    for (int y = std::max(band.top - where.y, 0); y <= band.bottom - where.y && y < image.Height();
+         ++y)
+      for (int x = left; x < right && x < image.Width(); ++x) {
+        const Rgb p = image.At(x, y);
+        if (p.r + p.g + p.b < 200) ++dark;
+      }
+    if (dark > best) {
+      second = best;
+      best = dark;
+      marked = row;
+    } else if (dark > second) {
+      second = dark;
+    }
+  }
+  return best > second ? marked : -1;  // one row clearly darkest
+}
+
+void Desktop::CloseMenu(::Window menu) {
+  session_->Key(XK_Escape);
+  if (!WaitFor([&] { return !session_->Viewable(menu); }))
+    throw std::runtime_error("the menu did not close");
+}
+
+::Window Desktop::WaitForWindowNamed(const std::string& title) {
+  ::Window found = 0;
+  const bool shown = WaitFor([&] {
+    for (::Window window : session_->ClientsNamed(title))
+      if (session_->Viewable(window)) found = window;
+    return found != 0;
+  });
+  if (!shown) throw std::runtime_error("no window titled " + title);
+  PointAt(found);
+  return found;
+}
+
+bool Desktop::WaitForFocus(::Window window) const {
+  return WaitFor([&] { return session_->Focus() == window; }, 10s);
+}
+
+void Desktop::EnterMinutes(::Window clock, const std::string& minutes) {
+  ChooseRow(clock, kCustomTimeRow);
+  const ::Window dialog = WaitForWindowNamed(kQueryTitle);
+  WaitForFocus(dialog);
+  session_->Type(minutes);
+  session_->Key(XK_Return);
+  if (!WaitFor([&] { return !session_->Viewable(dialog); }))
+    throw std::runtime_error("the dialog did not close");
+}
+
+}  // namespace e2e

@@ -1,0 +1,70 @@
+#pragma once
+// What every scenario starts from: an X session under the run's window manager and the run's
+// program, with a user's ways of working the clock (its menu rows, its boxes) and of reading it
+// (colours and ticks from its own pixels).
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "XSession.h"
+
+namespace e2e {
+
+constexpr Rgb kBlue{0, 0, 255}, kGreen{0, 128, 0}, kRed{255, 0, 0};
+constexpr unsigned kLeft = 1, kRight = 3;
+// The menu's rows from the top: the title, a line, nine durations, the custom time, a line, then
+// Help, About and Exit.
+constexpr int k45MinutesRow = 4, k30MinutesRow = 6, kCustomTimeRow = 11, kHelpRow = 13,
+              kAboutRow = 14, kExitRow = 15;
+constexpr const char* kQueryTitle = "Please enter the countdown number of minutes.";
+constexpr const char* kBoxTitle = "Dorvane";
+
+class Desktop {
+ public:
+  Desktop();
+  ~Desktop();
+
+  XSession& Session() { return *session_; }
+  Program& TheProgram() { return *program_; }
+  bool IsWindows() const { return program_->Name() == "windows"; }
+
+  // Starts the program and waits for its clock to show; returns the clock's window.
+  ::Window StartClock(const std::vector<std::string>& args = {},
+                      const std::vector<std::string>& env = {});
+  Process& LastStarted() { return *last_; }
+
+  Image Face(::Window clock) const { return session_->CaptureWindow(clock); }
+  bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
+  bool WaitUntilShows(::Window clock, Rgb colour) const;
+  // Waits for the text to change from what it is now, as it does at each tick.
+  bool WaitForTick(::Window clock) const;
+  void PointAt(::Window window) const;
+
+  // Right-clicks the clock and returns its menu once drawn with all sixteen rows.
+  ::Window OpenMenu(::Window clock);
+  std::vector<MenuRow> Rows(::Window menu) const { return program_->MenuRows(menu); }
+  // Opens the menu and clicks the row (counted with the separators).
+  void ChooseRow(::Window clock, int row);
+  // The duration row whose mark column is darkest: the one with the mark.
+  int MarkedRow(::Window menu) const;
+  // The menu's width on the screen.
+  int MenuWidth(::Window menu) const { return session_->Geometry(menu).width; }
+  void CloseMenu(::Window menu);
+
+  // Waits for a managed window with this title, then points at it so keys go to it.
+  ::Window WaitForWindowNamed(const std::string& title);
+  // The keys go to a box once the window manager has given it the focus.
+  bool WaitForFocus(::Window window) const;
+  // The custom-time dialog, its text typed and confirmed.
+  void EnterMinutes(::Window clock, const std::string& minutes);
+
+ private:
+  std::unique_ptr<XSession> session_;
+  std::unique_ptr<Program> program_;
+  Process* last_ = nullptr;
+};
+
+}  // namespace e2e

@@ -1,0 +1,42 @@
+#pragma once
+// The Linux program, started directly. Its Help goes through xdg-open, which a recording script
+// of the same name stands in for; the other program typed into is xev.
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+
+namespace e2e {
+
+class LinuxProgram : public Program {
+ public:
+  explicit LinuxProgram(XSession& session);
+  ~LinuxProgram() override;
+
+  std::string Name() const override { return "linux"; }
+  Process& Launch(const std::vector<std::string>& args = {},
+                  const std::vector<std::string>& env = {}) override;
+  Process& LaunchRefusedATimer() override;
+  bool WaitUntilReady(::Window clock) const override;
+  std::vector<::Window> Clocks() const override;
+  Rgb FormColour() const override { return {240, 240, 240}; }
+  std::vector<MenuRow> MenuRows(::Window menu) const override;
+  Point ButtonCentre(::Window box, const std::string& caption) const override;
+  std::pair<int, int> MarkColumns() const override { return {3, 22}; }
+  std::string HelpAddress() const override;
+  std::vector<std::string> OpenedAddresses() const override;
+  ::Window ShowAlwaysOnTopWindow(const Rect& where) override;
+  ::Window StartTextEditor() override;
+  std::string TextTyped() const override;
+
+  pid_t LastPid() const { return programs_.back().Pid(); }
+
+ private:
+  XSession& session_;
+  std::filesystem::path folder_;  // the recording xdg-open and xev's log
+  std::deque<Process> programs_;  // references to them stay valid
+};
+
+}  // namespace e2e

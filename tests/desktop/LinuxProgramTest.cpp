@@ -1,0 +1,91 @@
+// What only the Linux program's platform tells: its window's X properties as it sets them, its
+// start without a display, and the helper programs it leaves behind.
+#include <gtest/gtest.h>
+
+// After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Desktop.h"
+#include "LinuxProgram.h"
+
+namespace {
+using namespace e2e;
+
+class LinuxProgramTest : public testing::Test {
+ protected:
+  Desktop desktop;
+  XSession& session = desktop.Session();
+  LinuxProgram& program = dynamic_cast<LinuxProgram&>(desktop.TheProgram());
+};
+
+TEST_F(LinuxProgramTest, TheWindowAsksToBeLeftOutOfThePager) {
+  const ::Window clock = desktop.StartClock();
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const auto state = session.AtomList(clock, "_NET_WM_STATE");
+        return std::find(state.begin(), state.end(), "_NET_WM_STATE_SKIP_PAGER") != state.end();
+      },
+      10s));
+}
+
+TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
+  // Where Windows pushes a menu that does not fit back onto the screen, FLTK's is flipped so
+  // that it ends at the pointer, not under it.
+  const ::Window clock = desktop.StartClock();
+  const ::Window menu = desktop.OpenMenu(clock);
+  const Rect r = session.Geometry(menu), c = session.Geometry(clock);
+  EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
+  EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
+  desktop.CloseMenu(menu);
+}
+
+TEST_F(LinuxProgramTest, HelpPassesOneAddressToXdgOpenAndReapsIt) {
+  const ::Window clock = desktop.StartClock();
+  desktop.ChooseRow(clock, kHelpRow);
+  ASSERT_TRUE(WaitFor([&] { return !program.OpenedAddresses().empty(); }));
+  EXPECT_EQ(program.OpenedAddresses().front().find(' '), std::string::npos) << "one argument";
+  // The finished xdg-open leaves no zombie behind.
+  const pid_t clockPid = program.LastPid();
+  const auto zombieChildren = [clockPid] {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string text;
+      if (!std::getline(stat, text)) continue;
+      std::istringstream fields(text.substr(text.rfind(')') + 2));
+      char state;
+      pid_t parent;
+      fields >> state >> parent;
+      if (parent == clockPid && state == 'Z') ++zombies;
+    }
+    return zombies;
+  };
+  EXPECT_TRUE(WaitFor([&] { return zombieChildren() == 0; }));
+}
+
+// Without a display the program says so on one line and ends at once.
+TEST(NoDisplayTest, SaysSoAndExitsWithAnError) {
+  for (const char* display : {"", ":987"}) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    Process program({DORVANE_PROGRAM}, {std::string("DISPLAY=") + display}, -1, fds[1]);
+    close(fds[1]);
+    ASSERT_TRUE(WaitFor([&] { return program.Poll().has_value(); })) << display;
+    EXPECT_NE(program.Poll(), std::optional<int>(0));
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+      said.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("display"), std::string::npos) << said;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "WindowsProgram.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+const std::filesystem::path kWineFolder = DORVANE_WINE_FOLDER;  // emptied once per test run
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+WindowsProgram::WindowsProgram(XSession& session)
+    : session_(session), prefix_(kWineFolder / "prefix") {
+  BootPrefixIfMissing();
+  std::filesystem::remove(kWineFolder / "opened.txt");
+  // The form's colour is the system's button face, read as a program sees it.
+  std::istringstream rgb(Probe({"colours"})["face"]);
+  char comma;
+  rgb >> formColour_.r >> comma >> formColour_.g >> comma >> formColour_.b;
+}
+
+WindowsProgram::~WindowsProgram() {
+  EndWineSession();
+  programs_.clear();
+}
+
+std::vector<std::string> WindowsProgram::WineEnvironment() const {
+  return {"WINEPREFIX=" + prefix_.string(), "WINEARCH=win64", "WINEDEBUG=-all",
+          "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
+}
+
+void WindowsProgram::BootPrefixIfMissing() {
+  std::filesystem::create_directories(kWineFolder);
+  // One test process boots it; the others wait for it.
+  const int lock = open((kWineFolder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock the prefix");
+  const auto booted = prefix_ / "booted";
+  if (!std::filesystem::exists(booted)) {
+    std::filesystem::remove_all(prefix_);
+    std::filesystem::create_directories(prefix_);
+    // Booted with a display, or its Wine session could not make windows.
+    Run({"wineboot", "--init"});
+    const auto browser = kWineFolder / "browser.sh";
+    std::ofstream script(browser);
+    script << "#!/bin/sh\necho \"$@\" >> '" << (kWineFolder / "opened.txt").string() << "'\n";
+    script.close();
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    Run({"wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t",
+         "REG_SZ", "/d", browser.string(), "/f"});
+    // A fresh prefix knows no .html files; on a Windows desktop they open in the browser.
+    Run({"wine", "reg", "add", "HKCR\\.html", "/ve", "/t", "REG_SZ", "/d", "htmlfile", "/f"});
+    std::ofstream(booted) << "ok\n";
+  }
+  flock(lock, LOCK_UN);
+  close(lock);
+}
+
+std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
+  const auto out = kWineFolder / ("out-" + std::to_string(getpid()) + ".txt");
+  std::vector<std::string> command = {"/bin/sh", "-c",
+                                      "exec \"$0\" \"$@\" >'" + out.string() + "' 2>/dev/null"};
+  command.insert(command.end(), argv.begin(), argv.end());
+  Process program = session_.Start(command, WineEnvironment());
+  if (!WaitFor([&] { return program.Poll().has_value(); }, 120s))
+    throw std::runtime_error("Wine did not finish " + argv.front());
+  std::string text = ReadAll(out);
+  std::filesystem::remove(out);
+  return text;
+}
+
+std::vector<std::string> WindowsProgram::ProbeLines(const std::vector<std::string>& args) const {
+  std::vector<std::string> argv = {"wine", DORVANE_PROBE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::istringstream text(Run(argv));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
+std::map<std::string, std::string> WindowsProgram::Probe(
+    const std::vector<std::string>& args) const {
+  std::map<std::string, std::string> facts;
+  for (const std::string& line : ProbeLines(args)) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) facts.emplace(line.substr(0, equals), line.substr(equals + 1));
+  }
+  return facts;
+}
+
+void WindowsProgram::EndWineSession() {
+  Process stop = session_.Start({"wineserver", "-k"}, WineEnvironment());
+  WaitFor([&] { return stop.Poll().has_value(); }, 20s);
+  Process wait = session_.Start({"wineserver", "-w"}, WineEnvironment());
+  WaitFor([&] { return wait.Poll().has_value(); }, 20s);
+}
+
+Process& WindowsProgram::Launch(const std::vector<std::string>& args,
+                                const std::vector<std::string>& env) {
+  std::vector<std::string> argv = {"wine", DORVANE_EXE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> environment = WineEnvironment();
+  environment.insert(environment.end(), env.begin(), env.end());
+  programs_.push_back(session_.Start(argv, environment));
+  return programs_.back();
+}
+
+Process& WindowsProgram::LaunchRefusedATimer() {
+  throw std::runtime_error("Wine offers no way to refuse one program its timer");
+}
+
+bool WindowsProgram::WaitUntilReady(::Window) const {
+  // Wine maps the X window before the program has finished showing it.
+  return WaitFor([&] { return Probe({"window"})["visible"] == "1"; });
+}
+
+std::vector<::Window> WindowsProgram::Clocks() const {
+  std::vector<::Window> shown;
+  for (::Window window : session_.ClientsNamed("Form1"))
+    if (session_.Viewable(window)) shown.push_back(window);
+  return shown;
+}
+
+std::vector<MenuRow> WindowsProgram::MenuRows(::Window menu) const {
+  // Wine's menu rows are placed by its metrics: a 3-pixel frame, 9-pixel separators and rows of
+  // text of one height. Which row is a separator is read from the pixels: a line across it.
+  static const std::vector<int> kSeparatorRows = {1, 12};
+  const Rect where = session_.Geometry(menu);
+  const Image image = session_.CaptureWindow(menu);
+  if (image.Width() == 0) return {};
+  const std::vector<bool> shape = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
+  const auto widestRun = [&](int top, int bottom) {
+    int widest = 0;
+    for (int y = top; y <= bottom && y < image.Height(); ++y) {
+      int marked = 0;
+      for (int x = 3; x < image.Width() - 3; ++x)
+        if (shape[static_cast<std::size_t>(y * image.Width() + x)]) ++marked;
+      widest = std::max(widest, marked);
+    }
+    return widest;
+  };
+  const int textHeight = (where.height - 6 - 2 * 9) / 14;
+  std::vector<MenuRow> rows;
+  int y = 3;
+  for (int row = 0; row < 16; ++row) {
+    const bool placedAsSeparator =
+        std::find(kSeparatorRows.begin(), kSeparatorRows.end(), row) != kSeparatorRows.end();
+    const int height = placedAsSeparator ? 9 : textHeight;
+    const bool line = widestRun(y, y + height - 1) >= (image.Width() - 6) * 6 / 10;
+    rows.push_back({where.y + y, where.y + y + height - 1, line});
+    y += height;
+  }
+  return rows;
+}
+
+Point WindowsProgram::ButtonCentre(::Window, const std::string& caption) const {
+  // Windows tells: button_rect=OK:left,top,right,bottom
+  for (const std::string& line : ProbeLines({"dialog"})) {
+    const std::string key = "button_rect=" + caption + ":";
+    int left, top, right, bottom;
+    if (line.rfind(key, 0) == 0 &&
+        std::sscanf(line.c_str() + key.size(), "%d,%d,%d,%d", &left, &top, &right, &bottom) == 4)
+      return {(left + right) / 2, (top + bottom) / 2};
+  }
+  throw std::runtime_error("the box has no button " + caption);
+}
+
+std::string WindowsProgram::HelpAddress() const {
+  // The page the build copies beside the program, as Wine hands it to the desktop's browser.
+  return "file://" + (std::filesystem::path(DORVANE_EXE).parent_path() / "help/index.html")
+                         .lexically_normal()
+                         .string();
+}
+
+std::vector<std::string> WindowsProgram::OpenedAddresses() const {
+  std::istringstream in(ReadAll(kWineFolder / "opened.txt"));
+  std::vector<std::string> addresses;
+  for (std::string line; std::getline(in, line);) addresses.push_back(line);
+  return addresses;
+}
+
+::Window WindowsProgram::ShowAlwaysOnTopWindow(const Rect& where) {
+  // A Windows program's: Wine keeps the stacking of its own windows, not of others'.
+  programs_.push_back(session_.Start(
+      {"wine", DORVANE_PROBE, "cover", std::to_string(where.x), std::to_string(where.y),
+       std::to_string(where.width), std::to_string(where.height)},
+      WineEnvironment()));
+  ::Window cover = 0;
+  if (!WaitFor([&] {
+        for (::Window window : session_.ClientsNamed("cover"))
+          if (session_.Viewable(window)) cover = window;
+        return cover != 0;
+      }))
+    throw std::runtime_error("the always-on-top window did not show");
+  return cover;
+}
+
+::Window WindowsProgram::StartTextEditor() {
+  programs_.push_back(session_.Start({"wine", "notepad"}, WineEnvironment()));
+  ::Window editor = 0;
+  if (!WaitFor([&] {
+        for (::Window window : session_.ClientsNamed("Untitled - Notepad"))
+          if (session_.Viewable(window)) editor = window;
+        return editor != 0;
+      }))
+    throw std::runtime_error("Notepad did not show");
+  return editor;
+}
+
+std::string WindowsProgram::TextTyped() const {
+  return Probe({"typed", "Notepad"})["typed"];
+}
+
+}  // namespace e2e

@@ -1,0 +1,57 @@
+#pragma once
+// Dorvane.exe under Wine. The Wine prefix is made fresh once per test run (the first scenario
+// finds it missing and boots it on its own display) and kept between scenarios; each scenario
+// ends the prefix's Wine session, which belongs to its X session. The desktop's browser is a
+// recording script; the other program typed into is Notepad. dorvane_probe, a console program
+// in the same prefix, tells what Windows itself reports.
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+
+namespace e2e {
+
+class WindowsProgram : public Program {
+ public:
+  explicit WindowsProgram(XSession& session);
+  ~WindowsProgram() override;
+
+  std::string Name() const override { return "windows"; }
+  Process& Launch(const std::vector<std::string>& args = {},
+                  const std::vector<std::string>& env = {}) override;
+  Process& LaunchRefusedATimer() override;
+  bool WaitUntilReady(::Window clock) const override;
+  std::vector<::Window> Clocks() const override;
+  Rgb FormColour() const override { return formColour_; }
+  std::vector<MenuRow> MenuRows(::Window menu) const override;
+  Point ButtonCentre(::Window box, const std::string& caption) const override;
+  std::pair<int, int> MarkColumns() const override { return {3, 15}; }
+  std::string HelpAddress() const override;
+  std::vector<std::string> OpenedAddresses() const override;
+  ::Window ShowAlwaysOnTopWindow(const Rect& where) override;
+  ::Window StartTextEditor() override;
+  std::string TextTyped() const override;
+
+  // Runs a Windows program of the prefix to its end; what it printed.
+  std::string Run(const std::vector<std::string>& argv) const;
+  // dorvane_probe's answer: its "key=value" lines (the first of each key).
+  std::map<std::string, std::string> Probe(const std::vector<std::string>& args) const;
+  // Every line of dorvane_probe's answer.
+  std::vector<std::string> ProbeLines(const std::vector<std::string>& args) const;
+  // Ends the prefix's Wine session (every program in it), e.g. for a setting read at its start.
+  void EndWineSession();
+
+ private:
+  std::vector<std::string> WineEnvironment() const;
+  void BootPrefixIfMissing();
+
+  XSession& session_;
+  std::filesystem::path prefix_;
+  Rgb formColour_{240, 240, 240};
+  std::deque<Process> programs_;  // references to them stay valid
+};
+
+}  // namespace e2e
