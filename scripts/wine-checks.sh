@@ -1,6 +1,6 @@
-# Sourced by the Wine test scripts, which set $run (their output folder) and $probe_exe: the
-# processes to stop at the end, a fresh prefix with a recording browser, and the helpers that count
-# and report checks.
+# Sourced by the zip's Wine test script (scripts/test-windows-package.sh), which sets $run (its
+# output folder) and $probe_exe: the processes to stop at the end, a fresh prefix with a recording
+# browser, and the helpers that count and report checks.
 
 # What a script starts, stopped by its PID when it ends (trap stop_all EXIT).
 xvfb_pid="" openbox_pid="" clock_pid=""

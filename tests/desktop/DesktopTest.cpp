@@ -136,6 +136,11 @@ TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(
       {session->ScreenWidth() - width, session->ScreenHeight() - height, width, height});
   ASSERT_TRUE(WaitFor([&] { return session->Viewable(cover); }));
+  // The user brings it to the front (mutter shows a new window under the focused clock).
+  session->AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+  ASSERT_TRUE(
+      WaitFor([&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s))
+      << "the other window never came over the clock";
   const bool clockOnTop =
       WaitFor([&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s);
   EXPECT_TRUE(clockOnTop) << "the clock stays under a window that covers it";

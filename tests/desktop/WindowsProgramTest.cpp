@@ -27,8 +27,6 @@ class WindowsProgramTest : public testing::Test {
  protected:
   std::map<std::string, std::string> Window() { return program.Probe({"window"}); }
   std::string Label() { return Window()["label"]; }
-  std::map<std::string, std::string> Pixels() { return program.Probe({"pixels"}); }
-  int Count(const std::string& colour) { return std::stoi("0" + Pixels()[colour]); }
   std::vector<std::string> Dialog() { return program.ProbeLines({"dialog"}); }
   static std::string Fact(const std::vector<std::string>& lines, const std::string& key) {
     for (const std::string& line : lines)
@@ -201,10 +199,10 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32770,TForm");
   EXPECT_EQ(Window()["topmost"], "1") << "the clock still stays on top";
   // The box's pixels over the clock are intact: no digit shows through.
-  const auto pixels = Pixels();
-  EXPECT_EQ(pixels.at("red"), "0");
-  EXPECT_EQ(pixels.at("blue"), "0");
-  EXPECT_EQ(pixels.at("green"), "0");
+  const Image seen = session.Capture(session.Geometry(clock));
+  EXPECT_EQ(seen.Count(kRed), 0);
+  EXPECT_EQ(seen.Count(kBlue), 0);
+  EXPECT_EQ(seen.Count(kGreen), 0);
   desktop.WaitForFocus(about);
   session.Key(XK_Return);
 }
@@ -213,16 +211,23 @@ TEST_F(WindowsProgramTest, At144DpiTheClockIsLargerAndEndsOnACloseRequest) {
   // Read when the Wine session starts: set, then a new session.
   program.Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
                "REG_DWORD", "/d", "144", "/f"});
+  // The prefix is shared with the next scenarios: back to 96 DPI however this one ends.
+  struct Restore {
+    WindowsProgram& program;
+    ~Restore() {
+      program.Run(
+          {"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
+    }
+  } restore{program};
   program.EndWineSession();
-  desktop.StartClock();
+  const ::Window window = desktop.StartClock();
   Process& clock = desktop.LastStarted();
   EXPECT_EQ(Window()["rect"], "1190,988,1280,1024") << "90 x 36 in the corner";
   ASSERT_TRUE(WaitForLabel("0:2"));
-  EXPECT_GT(Count("red"), 100) << "a larger font";
+  EXPECT_GT(desktop.Face(window).Count(kRed), 100) << "a larger font";
   program.Run({"wine", "taskkill", "/im", "Dorvane.exe"});
   EXPECT_TRUE(WaitFor([&] { return clock.Poll().has_value(); }, 10s));
   EXPECT_EQ(clock.Poll(), std::optional<int>(0));
-  program.Run({"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
 }
 
 }  // namespace
