@@ -70,6 +70,19 @@ void Raise(::Window window) {
   // Raised every second even when already on top: asking the server first would cost a round
   // trip, which blocks as long as the window manager's answer to the raise wakes the program.
   XRaiseWindow(fl_display, window);
+  // mutter leaves a raise by a window without the focus undone (its focus-stealing prevention);
+  // a restack asked as a pager does is honoured, and takes no focus.
+  static const Atom restack = Intern("_NET_RESTACK_WINDOW");
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = restack;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;      // from a pager
+  event.xclient.data.l[1] = 0;      // above every other window
+  event.xclient.data.l[2] = Above;  // the stack mode
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 }  // namespace fltk_backend
