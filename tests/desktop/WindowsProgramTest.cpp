@@ -9,6 +9,8 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <thread>
@@ -207,27 +209,171 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   session.Key(XK_Return);
 }
 
-TEST_F(WindowsProgramTest, At144DpiTheClockIsLargerAndEndsOnACloseRequest) {
-  // Read when the Wine session starts: set, then a new session.
-  program.Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-               "REG_DWORD", "/d", "144", "/f"});
-  // The prefix is shared with the next scenarios: back to 96 DPI however this one ends.
-  struct Restore {
-    WindowsProgram& program;
-    ~Restore() {
-      program.Run(
-          {"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
-    }
-  } restore{program};
-  program.EndWineSession();
-  const ::Window window = desktop.StartClock();
-  Process& clock = desktop.LastStarted();
-  EXPECT_EQ(Window()["rect"], "1190,988,1280,1024") << "90 x 36 in the corner";
-  ASSERT_TRUE(WaitForLabel("0:2"));
-  EXPECT_GT(desktop.Face(window).Count(kRed), 100) << "a larger font";
-  program.Run({"wine", "taskkill", "/im", "Dorvane.exe"});
-  EXPECT_TRUE(WaitFor([&] { return clock.Poll().has_value(); }, 10s));
-  EXPECT_EQ(clock.Poll(), std::optional<int>(0));
+// Rows of the clock's face the text's ink reaches.
+int InkHeight(const Image& face, Rgb colour) {
+  int top = face.Height(), bottom = -1;
+  const std::vector<bool> shape = face.Shape(colour);
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x)
+      if (shape[static_cast<std::size_t>(y * face.Width() + x)]) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return bottom - top + 1;
 }
+
+// Within a pixel or two of base × percent / 100.
+bool ScaledBy(int value, int base, int percent) {
+  return std::abs(value - base * percent / 100) <= 2;
+}
+
+// Grown with the density by three quarters of its growth at least: Wine scales the fonts of menus
+// and dialogs but not every fixed margin in them.
+bool GrownWith(int value, int at96, int percent) {
+  return value * 400 >= at96 * (400 + 3 * (percent - 100));
+}
+
+TEST_F(WindowsProgramTest, TheManifestAsksForPerMonitorDpi) {
+  // Windows ignores a DPI setting outside its namespace, and refuses to start a program whose
+  // manifest is not well-formed; Wine does neither.
+  const auto setting = [&](const std::string& element, const std::string& space) {
+    std::string value = program.Run(
+        {"xmllint", "--xpath",
+         "string(//*[local-name()='" + element + "' and namespace-uri()='" + space + "'])",
+         DORVANE_SOURCE "/backends/win32/Dorvane.manifest"});
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  };
+  EXPECT_EQ(setting("dpiAwareness", "http://schemas.microsoft.com/SMI/2016/WindowsSettings"),
+            "PerMonitorV2, PerMonitor");
+  EXPECT_EQ(setting("dpiAware", "http://schemas.microsoft.com/SMI/2005/WindowsSettings"),
+            "true/pm");
+}
+
+TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
+  // What Windows sends when the clock's monitor goes to 150 % (Wine never does; the probe sends
+  // it): the density and the rectangle of the clock's size there.
+  const ::Window clock = desktop.StartClock();
+  ASSERT_TRUE(WaitForLabel("0:1"));
+  const Rgb face = program.FormColour();
+  const int at96 = InkHeight(desktop.Face(clock), face);
+  program.ProbeLines({"dpi-changed", "144", "1190", "988", "1280", "1024"});
+  EXPECT_EQ(Window()["rect"], "1190,988,1280,1024") << "the suggested rectangle: 90 x 36";
+  ASSERT_TRUE(desktop.WaitForTick(clock));  // the next tick draws at that size too
+  const int at144 = InkHeight(desktop.Face(clock), face);
+  EXPECT_TRUE(ScaledBy(at144, at96, 150)) << at144 << " rows, " << at96 << " at 96 DPI";
+  // A drag moves it from its new place by the pointer's distance (the units differ from the
+  // pointer's pixels on a monitor of another density: a few pixels behind), still 90 × 36.
+  const Rect from = session.Geometry(clock);
+  session.MoveTo(from.x + from.width / 2, from.y + from.height / 2);
+  session.Press(kLeft);
+  for (int i = 1; i <= 5; ++i) {
+    session.MoveTo(from.x + from.width / 2 - 10 * i, from.y + from.height / 2 - 8 * i);
+    std::this_thread::sleep_for(50ms);
+  }
+  session.Release(kLeft);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    return std::sscanf(Window()["rect"].c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) ==
+               4 &&
+           left < 1190;
+  }));
+  EXPECT_EQ(right - left, 90);
+  EXPECT_EQ(bottom - top, 36);
+  EXPECT_NEAR(left, 1140, 6);
+  EXPECT_NEAR(top, 948, 6);
+  program.ProbeLines({"dpi-changed", "96", "1180", "960", "1240", "984"});
+  EXPECT_EQ(Window()["rect"], "1180,960,1240,984") << "back at 96 DPI: 60 x 24";
+}
+
+TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner) {
+  // The probe moves the clock to where an unplugged monitor was, then broadcasts what Windows
+  // sends every window once the new layout is in force (Wine's monitors stay as they are).
+  const ::Window clock = desktop.StartClock();
+  program.ProbeLines({"move", "3000", "2000"});
+  EXPECT_EQ(Window()["rect"], "3000,2000,3060,2024");
+  program.ProbeLines({"display-changed"});
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
+      },
+      5s))
+      << "not back in the corner";
+  // Partly on the monitor: it stays where it is.
+  program.ProbeLines({"move", "1250", "1010"});
+  program.ProbeLines({"display-changed"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(session.Geometry(clock), (Rect{1250, 1010, 60, 24}));
+}
+
+// The desktop's density: the Wine session starts again with it (it is read at the start), and
+// goes back to 96 DPI however the scenario ends, for the prefix is shared.
+class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetDpi(int dpi) {
+    program.Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                 "REG_DWORD", "/d", std::to_string(dpi), "/f"});
+    program.EndWineSession();
+  }
+  void TearDown() override {
+    program.Run({"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
+  }
+  // At the desktop's density now: the clock's text, a menu row and the dialog's OK button.
+  struct Sizes {
+    int ink, menuRow, okButton;
+  };
+  Sizes Measure(::Window clock) {
+    Sizes sizes{};
+    EXPECT_TRUE(WaitForLabel("0:2"));
+    sizes.ink = InkHeight(desktop.Face(clock), program.FormColour());
+    const ::Window menu = desktop.OpenMenu(clock);
+    const auto rows = desktop.Rows(menu);
+    sizes.menuRow = rows.size() == 16 ? rows[2].bottom - rows[2].top + 1 : 0;
+    desktop.CloseMenu(menu);
+    desktop.ChooseRow(clock, kCustomTimeRow);
+    const ::Window dialog = desktop.WaitForWindowNamed(kQueryTitle);
+    for (const std::string& line : Dialog()) {
+      int l, t, r, b;
+      if (std::sscanf(line.c_str(), "button_rect=OK:%d,%d,%d,%d", &l, &t, &r, &b) == 4)
+        sizes.okButton = b - t;
+    }
+    const Rect d = session.Geometry(dialog);
+    EXPECT_NEAR(d.x + d.width / 2, session.ScreenWidth() / 2, 2) << "the dialog centred";
+    desktop.WaitForFocus(dialog);
+    session.Key(XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+    return sizes;
+  }
+};
+
+TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseRequest) {
+  const int dpi = GetParam(), percent = dpi * 100 / 96;
+  const Sizes at96 = Measure(desktop.StartClock());
+  program.EndWineSession();
+  SetDpi(dpi);
+  const ::Window clock = desktop.StartClock();
+  Process& process = desktop.LastStarted();
+  const int width = 60 * dpi / 96, height = 24 * dpi / 96;
+  const Rect corner{1280 - width, 1024 - height, width, height};
+  EXPECT_EQ(session.Geometry(clock), corner) << "in the primary's corner at its size";
+  const Sizes now = Measure(clock);
+  EXPECT_TRUE(ScaledBy(now.ink, at96.ink, percent)) << now.ink << " rows, " << at96.ink;
+  EXPECT_GT(desktop.Face(clock).Count(kRed), 100) << "a larger font";
+  EXPECT_TRUE(GrownWith(now.menuRow, at96.menuRow, percent))
+      << now.menuRow << ", at 96 DPI " << at96.menuRow;
+  EXPECT_TRUE(GrownWith(now.okButton, at96.okButton, percent))
+      << now.okButton << ", at 96 DPI " << at96.okButton;
+  // Lost off every monitor: back in the corner at its size.
+  program.ProbeLines({"move", "3000", "2000"});
+  program.ProbeLines({"display-changed"});
+  EXPECT_TRUE(
+      WaitFor([&] { return session.Viewable(clock) && session.Geometry(clock) == corner; }, 5s));
+  // A close request from the system ends the process, with status 0.
+  program.Run({"wine", "taskkill", "/im", "Dorvane.exe"});
+  EXPECT_TRUE(WaitFor([&] { return process.Poll().has_value(); }, 10s));
+  EXPECT_EQ(process.Poll(), std::optional<int>(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, AtDesktopDensity, testing::Values(144, 192));
 
 }  // namespace
