@@ -35,6 +35,11 @@ echo "== Fuzzing"
 scripts/fuzz.sh
 
 echo "== Core tests under Wine"
+# The core tests' Wine prefix, booted before ctest looks for the tests in it: a first start of Wine
+# takes longer than that look may.
+WINEPREFIX=$PWD/build/windows/wine WINEARCH=win64 WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wineboot --init >/dev/null 2>&1
+WINEPREFIX=$PWD/build/windows/wine wineserver -w
 ctest --preset windows
 echo "== The Windows zip under Wine"
 scripts/test-windows-package.sh
