@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -14,7 +15,13 @@ namespace e2e {
 
 namespace {
 
-const std::filesystem::path kWineFolder = DORVANE_WINE_FOLDER;  // emptied once per test run
+// Emptied once per test run. Each window manager's scenarios have a prefix of their own, so the
+// two run side by side: a Wine session (and a second instance of the clock) is per prefix.
+// (Asked when used: the window manager is chosen by the command line, after static start-up.)
+std::filesystem::path WineFolder() {
+  const char* wm = std::getenv("DORVANE_TEST_WM");
+  return std::filesystem::path(DORVANE_WINE_FOLDER) / (wm && *wm ? wm : "openbox");
+}
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -26,9 +33,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 WindowsProgram::WindowsProgram(XSession& session)
-    : session_(session), prefix_(kWineFolder / "prefix") {
+    : session_(session), prefix_(WineFolder() / "prefix") {
   BootPrefixIfMissing();
-  std::filesystem::remove(kWineFolder / "opened.txt");
+  std::filesystem::remove(WineFolder() / "opened.txt");
   // The form's colour is the system's button face, read as a program sees it.
   std::istringstream rgb(Probe({"colours"})["face"]);
   char comma;
@@ -46,9 +53,9 @@ std::vector<std::string> WindowsProgram::WineEnvironment() const {
 }
 
 void WindowsProgram::BootPrefixIfMissing() {
-  std::filesystem::create_directories(kWineFolder);
+  std::filesystem::create_directories(WineFolder());
   // One test process boots it; the others wait for it.
-  const int lock = open((kWineFolder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int lock = open((WineFolder() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock the prefix");
   const auto booted = prefix_ / "booted";
   if (!std::filesystem::exists(booted)) {
@@ -56,9 +63,9 @@ void WindowsProgram::BootPrefixIfMissing() {
     std::filesystem::create_directories(prefix_);
     // Booted with a display, or its Wine session could not make windows.
     Run({"wineboot", "--init"});
-    const auto browser = kWineFolder / "browser.sh";
+    const auto browser = WineFolder() / "browser.sh";
     std::ofstream script(browser);
-    script << "#!/bin/sh\necho \"$@\" >> '" << (kWineFolder / "opened.txt").string() << "'\n";
+    script << "#!/bin/sh\necho \"$@\" >> '" << (WineFolder() / "opened.txt").string() << "'\n";
     script.close();
     std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     Run({"wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t",
@@ -72,7 +79,7 @@ void WindowsProgram::BootPrefixIfMissing() {
 }
 
 std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
-  const auto out = kWineFolder / ("out-" + std::to_string(getpid()) + ".txt");
+  const auto out = WineFolder() / ("out-" + std::to_string(getpid()) + ".txt");
   std::vector<std::string> command = {"/bin/sh", "-c",
                                       "exec \"$0\" \"$@\" >'" + out.string() + "' 2>/dev/null"};
   command.insert(command.end(), argv.begin(), argv.end());
@@ -188,7 +195,7 @@ std::string WindowsProgram::HelpAddress() const {
 }
 
 std::vector<std::string> WindowsProgram::OpenedAddresses() const {
-  std::istringstream in(ReadAll(kWineFolder / "opened.txt"));
+  std::istringstream in(ReadAll(WineFolder() / "opened.txt"));
   std::vector<std::string> addresses;
   for (std::string line; std::getline(in, line);) addresses.push_back(line);
   return addresses;
