@@ -13,7 +13,7 @@ packages_of() {
     windows) echo "g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine libxml2-utils" ;;
     package) echo "dpkg-dev zip" ;;
-    package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin" ;;
+    package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin icoutils" ;;
     bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time libxdamage-dev libxres-dev" ;;
     *) echo "install-deps: unknown group '$1'" >&2; return 1 ;;
   esac

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Draws every icon file from the one source, dorvane.svg: the PNGs of the hicolor theme sizes
 # (hicolor/NxN/dorvane.png) that the Linux package installs, and Dorvane.ico for the Windows
-# program (16, 32, 48 and 256 pixels, all 32-bit). The outputs are committed; run this after
-# changing the SVG. Needs rsvg-convert and ImageMagick
+# program (16, 32, 48 and 256 pixels, all 32-bit, each kept as PNG: half the size of bitmaps, which
+# counts in a 200 KiB program; Windows reads PNG icons since Vista). The outputs are committed; run
+# this after changing the SVG. Needs rsvg-convert, ImageMagick and icotool
 # (scripts/install-deps.sh package-check desktop-test).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,5 +16,5 @@ for size in 16 22 24 32 48 64 128 256; do
     "PNG32:hicolor/${size}x${size}/dorvane.png"
   rm "hicolor/${size}x${size}/dorvane.raw.png"
 done
-convert hicolor/16x16/dorvane.png hicolor/32x32/dorvane.png hicolor/48x48/dorvane.png \
-  hicolor/256x256/dorvane.png Dorvane.ico
+icotool --create --output=Dorvane.ico --raw=hicolor/16x16/dorvane.png --raw=hicolor/32x32/dorvane.png \
+  --raw=hicolor/48x48/dorvane.png --raw=hicolor/256x256/dorvane.png
