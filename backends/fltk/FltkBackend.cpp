@@ -179,8 +179,7 @@ void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
 }
 
 void Desktop::RaiseTopmost(HWND window) {
-  FormWindow* form = FormOf(window);
-  if (form->shown()) Raise(fl_xid(form));
+  FormOf(window)->KeepOnTop();
 }
 
 void Desktop::OpenDocument(const std::string& address) {
@@ -242,8 +241,13 @@ int Desktop::FilterEvent(void* event, void* self) {
     desktop->FollowLayout();
     return 0;  // FLTK updates its own idea of the screen's size too
   }
+  if (IsStackingReport(xevent)) {
+    if (MayCover(xevent))
+      for (FormWindow* form : desktop->forms_) form->StackingChanged();
+    return 1;  // the root's own reports: nothing for FLTK
+  }
   // A window manager confirms each raise with a synthetic ConfigureNotify, which FLTK would answer
-  // with two round trips to the server, every second; the forms deal with their own.
+  // with two round trips to the server; the forms deal with their own.
   if (xevent.type != ConfigureNotify) return 0;
   for (FormWindow* form : desktop->forms_)
     if (form->HandleConfigure(xevent.xconfigure)) return 1;

@@ -214,6 +214,15 @@ void FormWindow::FollowLayout(const ScreenLayout& before) {
   if (moved && events_) events_->NativeMoved(left, top);
 }
 
+void FormWindow::KeepOnTop() {
+  if (!shown() || !stackingChanged_) return;
+  const ::Window xid = fl_xid(this);
+  if (IsCovered(xid))
+    Raise(xid);  // and looked at again next time: it may take more than one raise, or not be let
+  else
+    stackingChanged_ = false;
+}
+
 FormWindow::Place FormWindow::RootPlaceNow() {
   int rootX = 0, rootY = 0;
   ::Window child = 0;

@@ -40,6 +40,13 @@ class FormWindow : public Fl_Double_Window {
   // The monitors or the density changed (the layout before is given): the window is laid out
   // again and the form told where it now is.
   void FollowLayout(const ScreenLayout& before);
+  // Something was mapped, moved or restacked: the window may be covered.
+  void StackingChanged() { stackingChanged_ = true; }
+  // Raises the window when something is over it: asked every time while something is, and not
+  // asked (nor the server questioned) while nothing has changed since it was last found on top.
+  // A window manager answers every raise, even of a window already on top, and that answer
+  // would wake the program once more each second.
+  void KeepOnTop();
 
   int handle(int event) override;
   void draw() override;
@@ -68,6 +75,7 @@ class FormWindow : public Fl_Double_Window {
   // arrive after a later answer, and is then still ours, not a move by the system.
   std::deque<Place> recentPlaces_;
   bool ownedByToolWindow_ = false;
+  bool stackingChanged_ = true;
 };
 
 Fl_Color ToFlColor(TColor color);

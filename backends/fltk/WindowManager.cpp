@@ -4,8 +4,10 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace fltk_backend {
 
@@ -24,8 +26,9 @@ void OpenDisplayOrExit() {
   fl_open_display(display);
   // FLTK watches the root window's properties for work-area changes that this program never
   // asks about; the window manager rewrites its stacking list there at every raise, which would
-  // wake the program for nothing each second.
-  XSelectInput(fl_display, RootWindow(fl_display, fl_screen), NoEventMask);
+  // wake the program for nothing. What the program does want from the root is the report of
+  // every window mapped, moved or restacked: the only ways the clock can become covered.
+  XSelectInput(fl_display, RootWindow(fl_display, fl_screen), SubstructureNotifyMask);
 }
 
 namespace {
@@ -67,8 +70,6 @@ void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha) {
 }
 
 void Raise(::Window window) {
-  // Raised every second even when already on top: asking the server first would cost a round
-  // trip, which blocks as long as the window manager's answer to the raise wakes the program.
   XRaiseWindow(fl_display, window);
   // mutter leaves a raise by a window without the focus undone (its focus-stealing prevention);
   // a restack asked as a pager does is honoured, and takes no focus.
@@ -83,6 +84,91 @@ void Raise(::Window window) {
   event.xclient.data.l[2] = Above;  // the stack mode
   XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+namespace {
+::Window Root() {
+  return RootWindow(fl_display, fl_screen);
+}
+
+std::vector<::Window> Children(::Window window, ::Window* parent) {
+  ::Window root = 0, up = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(fl_display, window, &root, &up, &children, &count)) return {};
+  std::vector<::Window> list(children, children + count);  // bottom to top
+  if (children) XFree(children);
+  if (parent) *parent = up;
+  return list;
+}
+
+// A window can go away between the listing and the question about it: that one is left out.
+int IgnoreError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+struct Area {
+  int x, y, width, height;
+  bool viewable;
+};
+
+std::optional<Area> AreaOf(::Window window) {
+  XWindowAttributes attributes{};
+  const auto previous = XSetErrorHandler(IgnoreError);
+  const Status known = XGetWindowAttributes(fl_display, window, &attributes);
+  XSetErrorHandler(previous);
+  if (!known) return std::nullopt;
+  const int border = attributes.border_width;
+  return Area{attributes.x, attributes.y, attributes.width + 2 * border,
+              attributes.height + 2 * border,
+              attributes.map_state == IsViewable && attributes.c_class == InputOutput};
+}
+
+bool Overlap(const Area& a, const Area& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+bool IsCovered(::Window window) {
+  ::Window topLevel = window, parent = 0;
+  for (;;) {
+    Children(topLevel, &parent);
+    if (!parent || parent == Root()) break;
+    topLevel = parent;
+  }
+  const std::optional<Area> own = AreaOf(topLevel);
+  if (!own) return false;
+  // Not on the screen yet counts as covered: openbox loses a map asked for while it starts up,
+  // and does show the window once it is raised.
+  if (!own->viewable) return true;
+  const std::vector<::Window> stack = Children(Root(), nullptr);
+  auto above = std::find(stack.begin(), stack.end(), topLevel);
+  if (above == stack.end()) return false;
+  for (++above; above != stack.end(); ++above) {
+    const std::optional<Area> other = AreaOf(*above);
+    if (other && other->viewable && Overlap(*own, *other)) return true;
+  }
+  return false;
+}
+
+bool IsStackingReport(const XEvent& event) {
+  switch (event.type) {
+    case ConfigureNotify:
+    case MapNotify:
+    case CirculateNotify:
+    case UnmapNotify:
+    case DestroyNotify:
+    case CreateNotify:
+    case ReparentNotify:
+    case GravityNotify:
+      return event.xany.window == Root();  // the window the report was asked of
+    default:
+      return false;
+  }
+}
+
+bool MayCover(const XEvent& event) {
+  return event.type == ConfigureNotify || event.type == MapNotify || event.type == CirculateNotify;
 }
 
 }  // namespace fltk_backend
