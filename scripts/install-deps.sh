@@ -8,13 +8,13 @@ packages_of() {
   case "$1" in
     build) echo "cmake make g++ googletest libgtest-dev clang-format" ;;
     fuzz) echo "clang libclang-rt-14-dev" ;;
-    linux) echo "libfltk1.3-dev libx11-dev libxext-dev libxft-dev libxinerama-dev libxrandr-dev libxfixes-dev libxcursor-dev libxrender-dev libfontconfig-dev xdg-utils" ;;
+    linux) echo "libfltk1.3-dev libx11-dev libxext-dev libxft-dev libxdamage-dev libxres-dev libxinerama-dev libxrandr-dev libxfixes-dev libxcursor-dev libxrender-dev libfontconfig-dev xdg-utils" ;;
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev strace mutter dbus-daemon xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils" ;;
     windows) echo "g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine libxml2-utils" ;;
     package) echo "dpkg-dev zip" ;;
     package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin icoutils" ;;
-    bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time libxdamage-dev libxres-dev" ;;
+    bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time gnuplot-nox" ;;
     *) echo "install-deps: unknown group '$1'" >&2; return 1 ;;
   esac
 }
