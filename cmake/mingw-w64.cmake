@@ -14,6 +14,17 @@ foreach(_tool DORVANE_MINGW_CXX DORVANE_MINGW_CC DORVANE_MINGW_WINDRES)
                         "(packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)")
   endif()
 endforeach()
+# The program itself links the C++ runtime of GCC's win32 thread model (the same compiler's other
+# build): it runs one thread on the system's timers, and POSIX threads for Windows (winpthreads)
+# would weigh 23 KB of its 200 KiB. The tests keep the posix one: GoogleTest needs std::mutex.
+find_program(DORVANE_MINGW_CXX_WIN32 NAMES ${_mingw}-g++-win32)
+if(NOT DORVANE_MINGW_CXX_WIN32)
+  message(FATAL_ERROR "DORVANE_MINGW_CXX_WIN32: no ${_mingw}-g++-win32 found; run "
+                      "scripts/install-deps.sh windows (package g++-mingw-w64-x86-64-win32)")
+endif()
+execute_process(COMMAND ${DORVANE_MINGW_CXX_WIN32} -print-libgcc-file-name
+                OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(DORVANE_MINGW_WIN32_RUNTIME "${_libgcc}" DIRECTORY)
 set(CMAKE_CXX_COMPILER ${DORVANE_MINGW_CXX})
 set(CMAKE_C_COMPILER ${DORVANE_MINGW_CC})
 set(CMAKE_RC_COMPILER ${DORVANE_MINGW_WINDRES})
