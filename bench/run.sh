@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Measures the Linux clock beside peer timer programs from Debian, all on one Xvfb with openbox,
-# and writes the table to docs/benchmarks.md. Not a test: it prints figures.
+# Measures both programs beside their floors and writes the table and a plot to docs/: the Linux
+# clock beside a bare Xlib window that counts down (the floor) and peer timer programs from
+# Debian, on Xvfb under openbox and again under mutter; the Windows clock under Wine beside a
+# bare Win32 window. Not a test: it prints figures.
 #
 #   bench/run.sh            # the full run: 7 starts each, 120 ticks idle and 120 with both cores busy
-#   RUNS=3 TICK_SECONDS=20 bench/run.sh    # a quick look
+#   RUNS=3 TICK_SECONDS=60 bench/run.sh    # a quicker look (wake-ups are counted over 60 s)
 #   BUILD_DIR=build/x bench/run.sh         # measure the program built there (preset "release")
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,183 +13,280 @@ root=$PWD
 RUNS=${RUNS:-7}
 TICK_SECONDS=${TICK_SECONDS:-120}
 BUILD_DIR=${BUILD_DIR:-build/release}
+[ "$TICK_SECONDS" -ge 60 ] || { echo "bench: TICK_SECONDS must be at least 60" >&2; exit 1; }
 
 scripts/install-deps.sh build linux desktop-test bench
 cmake --preset release -B "$BUILD_DIR" >/dev/null
-cmake --build "$BUILD_DIR" --target Dorvane dorvane_catchup_bench -j2 >/dev/null
+cmake --build "$BUILD_DIR" --target Dorvane dorvane_catchup_bench dorvane_floor xwatch -j2 >/dev/null
 program=$root/$BUILD_DIR/Dorvane
-mkdir -p "$BUILD_DIR/bench"
+floor=$root/$BUILD_DIR/bench/dorvane_floor
 xwatch=$root/$BUILD_DIR/bench/xwatch
-g++ -std=c++20 -O2 -Wall -Wextra -Werror -o "$xwatch" bench/xwatch.cpp -lX11 -lXdamage -lXRes
+out=$root/$BUILD_DIR/bench
+mkdir -p "$out"
+wine_ok=false
+if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  wine_ok=true
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target Dorvane dorvane_floor dorvane_catchup_bench >/dev/null
+  exe=$root/build/windows/backends/win32/Dorvane.exe
+  floor_exe=$root/build/windows/bench/dorvane_floor.exe
+fi
 
 work=$(mktemp -d)
 started=()
 cleanup() {
+  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# ---- the session: Xvfb on a free display, openbox, a tray for kteatime ----
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-# Peers keep settings in the home folder: give them a fresh one.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
-started+=($!)
-sleep 1
-
-names=(Dorvane gtimer "kteatime counting" stopwatch)
-commands=("$program" "gtimer -nosplash" "kteatime -t 3600" "stopwatch")
-
-# ---- start-up to a viewable window ----
-declare -A startup
-for i in "${!names[@]}"; do
-  echo "== start-up: ${names[$i]} ($RUNS runs)"
-  # shellcheck disable=SC2086
-  if out=$("$xwatch" startup "$RUNS" ${commands[$i]} 2>&1); then
-    echo "$out" | sed 's/^/   /'
-    startup[$i]=$(echo "$out" | awk '/^median/ {print $2}')
-  else
-    echo "$out" | sed 's/^/   /'
-    startup[$i]="n/a"
-  fi
-done
-
-# ---- the long run: every program counting side by side ----
-pids=()
-stopwatch &
-pids[3]=$!
-started+=("${pids[3]}")
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --class Stopwatch 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "bench: stopwatch showed no window" >&2; exit 1; }
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers s  # its "start" key
-"$program" &
-pids[0]=$!
-started+=("${pids[0]}")
-gtimer -nosplash >/dev/null 2>&1 &
-pids[1]=$!
-started+=("${pids[1]}")
-kteatime -t 3600 >/dev/null 2>&1 &
-pids[2]=$!
-started+=("${pids[2]}")
-sleep 5
+stop() {  # stops what it is given by PID, and forgets it
+  for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+}
 
 mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
-declare -A pss dirty
-for i in "${!names[@]}"; do
-  pss[$i]=$(mib "$(awk '/^Pss:/ {print $2}' "/proc/${pids[$i]}/smaps_rollup")")
-  dirty[$i]=$(mib "$(awk '/^Private_Dirty:/ {print $2}' "/proc/${pids[$i]}/smaps_rollup")")
-done
-
+memory() { awk -v f="$2" '$1 == f ":" { print $2 }' "/proc/$1/smaps_rollup"; }
 # CPU nanoseconds and voluntary switches (sleeps woken up) of all of a process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 # Tick analysis of one "pid P ticks N t..." line: the phase is the first tick; each tick's error
-# is its distance from first + k seconds; the drift is the last tick's error.
+# is its distance from first + k seconds; the drift is the last tick's error. With a file name,
+# also writes "seconds error" lines there for the plot.
 analyse() {
-  awk -v seconds="$TICK_SECONDS" '{
+  awk -v plot="${1:-}" '{
     n = $4; if (n < 3) { print "n/a (no ticks)"; exit }
     t0 = $5; maxe = 0; last = 0
     for (i = 5; i < 5 + n; i++) {
       k = int(($i - t0) / 1000 + 0.5); e = $i - t0 - 1000 * k
       ae = e < 0 ? -e : e; if (ae > maxe) maxe = ae; last = e
       if (i > 5) gap[i - 5] = $i - $(i - 1)
+      line[i] = sprintf("%.3f %.1f", ($i - t0) / 1000, e)
     }
     m = n - 1
     for (i = 2; i <= m; i++) for (j = i; j > 1 && gap[j - 1] > gap[j]; j--) { x = gap[j]; gap[j] = gap[j - 1]; gap[j - 1] = x }
     median = gap[int((m + 1) / 2)]
     if (median < 900) { print "n/a (redraws many times a second)"; exit }
     if (median > 1100) { printf "n/a (redraws every %d ms)", median; exit }
+    if (plot != "") for (i = 5; i < 5 + n; i++) print line[i] > plot
     printf "%d ticks, max %.1f, drift %+.1f", n, maxe, last
   }'
 }
 
-declare -A cpu wake idle busy
+# ---- a session: Xvfb on a free display, a window manager, a tray for kteatime ----
+session_pids=()
+start_session() {  # openbox | mutter
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  session_pids=($!)
+  started+=($!)
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -1 "$work/display")"
+  # Peers keep settings in the home folder: give them a fresh one.
+  export HOME=$work/home-$1 XDG_RUNTIME_DIR=$work/home-$1/run
+  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  if [ "$1" = mutter ]; then
+    setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
+  else
+    openbox --sm-disable >/dev/null 2>&1 &
+  fi
+  session_pids=($! "${session_pids[@]}")
+  started+=($!)
+  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
+  session_pids=($! "${session_pids[@]}")
+  started+=($!)
+  sleep 2
+}
+stop_session() {
+  # mutter runs in a session bus of its own: its process group goes with it.
+  for pid in "${session_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+  stop "${session_pids[@]}"
+}
+
+# ---- one round: start-up of each, then all of them counting side by side ----
+# Arguments: the label (window manager), then pairs of name and command. Writes one table row per
+# program to $work/rows and the tick errors for the plot to $out/ticks-<label>-<n>.dat.
+declare -A startup pss dirty cpu wake idle busy
+rows=()
+round() {
+  local label=$1
+  shift
+  local names=() commands=()
+  while [ $# -gt 0 ]; do names+=("$1"); commands+=("$2"); shift 2; done
+  local i pids=()
+  for i in "${!names[@]}"; do
+    echo "== $label: start-up of ${names[$i]} ($RUNS runs)"
+    local result
+    # shellcheck disable=SC2086
+    if result=$("$xwatch" startup "$RUNS" ${commands[$i]} 2>&1); then
+      startup[$label,$i]=$(echo "$result" | awk '/^median/ {print $2}')
+    else
+      startup[$label,$i]="n/a"
+    fi
+    echo "$result" | sed 's/^/   /'
+  done
+
+  echo "== $label: all counting side by side"
+  for i in "${!names[@]}"; do
+    if [ "${names[$i]}" = stopwatch ]; then
+      stopwatch >/dev/null 2>&1 &
+      pids[$i]=$!
+      local window=""
+      for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --class Stopwatch 2>/dev/null | head -1) && [ -n "$window" ] && break
+        sleep 0.1
+      done
+      xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+      xdotool key --clearmodifiers s  # its "start" key
+    else
+      # shellcheck disable=SC2086
+      ${commands[$i]} >/dev/null 2>&1 &
+      pids[$i]=$!
+    fi
+    started+=("${pids[$i]}")
+  done
+  # Under Wine on a busy machine a window can take seconds to show: wait for each (10 s at most).
+  for i in "${!names[@]}"; do
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --pid "${pids[$i]}" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  done
+  sleep 5
+  for i in "${!names[@]}"; do
+    pss[$label,$i]=$(mib "$(memory "${pids[$i]}" Pss)")
+    dirty[$label,$i]=$(mib "$(memory "${pids[$i]}" Private_Dirty)")
+  done
+  echo "== $label: ticks for ${TICK_SECONDS} s, idle; CPU and wake-ups over the first 60 s"
+  "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/idle" &
+  local watcher=$!
+  for i in "${!names[@]}"; do cpu[$label,$i]=$(cpu_ns "${pids[$i]}"); wake[$label,$i]=$(wakeups "${pids[$i]}"); done
+  sleep 60
+  for i in "${!names[@]}"; do
+    cpu[$label,$i]=$(( ($(cpu_ns "${pids[$i]}") - cpu[$label,$i]) / 1000000 ))
+    wake[$label,$i]=$(( $(wakeups "${pids[$i]}") - wake[$label,$i] ))
+  done
+  wait "$watcher"
+  echo "== $label: ticks for ${TICK_SECONDS} s, both cores busy"
+  local busyPids=()
+  for _ in 1 2; do sh -c 'while :; do :; done' & busyPids+=($!); started+=($!); done
+  "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/busy"
+  stop "${busyPids[@]}"
+  stop "${pids[@]}"
+  cp "$work/idle" "$out/ticks-idle-$label.txt"  # the raw tick times, for a closer look
+  cp "$work/busy" "$out/ticks-busy-$label.txt"
+  for i in "${!names[@]}"; do
+    idle[$label,$i]=$(grep "^pid ${pids[$i]} " "$work/idle" | analyse "$out/plot-idle-$label-$i.dat")
+    busy[$label,$i]=$(grep "^pid ${pids[$i]} " "$work/busy" | analyse "$out/plot-busy-$label-$i.dat")
+    rows+=("$label|$i|${names[$i]}")
+  done
+}
+
+rm -f "$out"/plot-*.dat
+linux=(Dorvane "$program" floor "$floor" gtimer "gtimer -nosplash" "kteatime counting" "kteatime -t 3600"
+  stopwatch stopwatch)
+start_session openbox
 echo "== an 8-hour catch-up on the FLTK backend"
 "$root/$BUILD_DIR/bench/dorvane_catchup_bench"
-if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+round openbox "${linux[@]}"
+if $wine_ok; then
+  export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  echo "== Wine: a fresh prefix"
+  mkdir -p "$WINEPREFIX"
+  wineserver -p  # kept running: every start is a warm one, as on a desktop in use
+  wineboot --init >/dev/null 2>&1
   echo "== an 8-hour catch-up on the Win32 backend, under Wine (tick by tick takes about a minute)"
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows --target dorvane_catchup_bench >/dev/null
-  (
-    export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    wineboot --init >/dev/null 2>&1
-    wine "$root/build/windows/bench/dorvane_catchup_bench.exe" | tr -d '\r'
-    wineserver -k
-  )
+  wine "$root/build/windows/bench/dorvane_catchup_bench.exe" | tr -d '\r'
+  round wine Dorvane.exe "wine $exe" "bare Win32 window" "wine $floor_exe"
+  wineserver -k
 fi
+stop_session
+start_session mutter
+round mutter "${linux[@]}"
+stop_session
 
-echo "== ticks for ${TICK_SECONDS} s, idle; CPU and wake-ups over the first 60 s"
-"$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/idle" &
-watcher=$!
-for i in "${!names[@]}"; do cpu[$i]=$(cpu_ns "${pids[$i]}"); wake[$i]=$(wakeups "${pids[$i]}"); done
-sleep 60
-for i in "${!names[@]}"; do
-  cpu[$i]=$(( ($(cpu_ns "${pids[$i]}") - cpu[$i]) / 1000000 ))
-  wake[$i]=$(( $(wakeups "${pids[$i]}") - wake[$i] ))
-done
-wait "$watcher"
-
-echo "== ticks for ${TICK_SECONDS} s, both cores busy"
-busyPids=()
-for _ in 1 2; do sh -c 'while :; do :; done' & busyPids+=($!); started+=($!); done
-"$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/busy"
-for pid in "${busyPids[@]}"; do kill "$pid"; done
-
-cp "$work/idle" "$work/busy" "$BUILD_DIR/bench/"  # the raw tick times, for a closer look
-for i in "${!names[@]}"; do
-  idle[$i]=$(grep "^pid ${pids[$i]} " "$work/idle" | analyse)
-  busy[$i]=$(grep "^pid ${pids[$i]} " "$work/busy" | analyse)
-done
-
-# ---- the table ----
+# ---- the table, the targets and the plot ----
 table=$(
-  echo "| program | start-up, median of $RUNS (ms) | PSS after 5 s (MiB) | private dirty (MiB) | CPU over 60 s (ms) | wake-ups over 60 s | ticks idle: error (ms) | ticks, both cores busy: error (ms) |"
-  echo "|---|---|---|---|---|---|---|---|"
-  for i in "${!names[@]}"; do
-    echo "| ${names[$i]} | ${startup[$i]} | ${pss[$i]} | ${dirty[$i]} | ${cpu[$i]} | ${wake[$i]} | ${idle[$i]} | ${busy[$i]} |"
+  echo "| program | desktop | start-up, median of $RUNS (ms) | × floor | PSS after 5 s (MiB) | × floor | private dirty (MiB) | CPU over 60 s (ms) | wake-ups over 60 s | ticks idle: error (ms) | ticks, both cores busy: error (ms) |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|"
+  for row in "${rows[@]}"; do
+    IFS='|' read -r label i name <<<"$row"
+    echo "| $name | $label | ${startup[$label,$i]} | $(ratio "${startup[$label,$i]}" "${startup[$label,1]}") | ${pss[$label,$i]} | $(ratio "${pss[$label,$i]}" "${pss[$label,1]}") | ${dirty[$label,$i]} | ${cpu[$label,$i]} | ${wake[$label,$i]} | ${idle[$label,$i]} | ${busy[$label,$i]} |"
   done
 )
+verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { if (v == "n/a") print "n/a"; else print (v + 0 <= limit + 0 ? "met" : "NOT met") }'; }
+targets=$(
+  for label in openbox mutter; do
+    s=${startup[$label,0]}
+    fastest=$(for i in 2 3 4; do echo "${startup[$label,$i]}"; done | grep -v n/a | sort -n | head -1)
+    echo "- $label: start-up $(ratio "$s" "${startup[$label,1]}") × the floor (at most 1.2: $(verdict "$(ratio "$s" "${startup[$label,1]}")" 1.2)), $(ratio "$s" "$fastest") × the fastest peer (at most 0.5: $(verdict "$(ratio "$s" "$fastest")" 0.5)); PSS $(ratio "${pss[$label,0]}" "${pss[$label,1]}") × the floor (at most 1.5: $(verdict "$(ratio "${pss[$label,0]}" "${pss[$label,1]}")" 1.5)); ${wake[$label,0]} wake-ups in 60 s (60 wanted: $(verdict "${wake[$label,0]}" 61))."
+  done
+  if $wine_ok; then
+    echo "- Wine: start-up $(ratio "${startup[wine,0]}" "${startup[wine,1]}") × the bare Win32 window (at most 1.2: $(verdict "$(ratio "${startup[wine,0]}" "${startup[wine,1]}")" 1.2))."
+  fi
+)
+plot=docs/benchmarks-ticks.png
+{
+  echo "set terminal pngcairo size 1000,900 font 'DejaVu Sans,9'"
+  echo "set output '$plot'"
+  echo "set multiplot layout 2,1"
+  for run in idle busy; do
+    title="idle"
+    [ $run = busy ] && title="both cores busy"
+    echo "set title 'Tick errors, $title: each tick against first tick + N s'"
+    echo "set xlabel 'seconds into the run'; set ylabel 'error (ms)'; set key outside right; set grid"
+    plots=()
+    for row in "${rows[@]}"; do
+      IFS='|' read -r label i name <<<"$row"
+      file=$out/plot-$run-$label-$i.dat
+      [ -s "$file" ] && plots+=("'$file' using 1:2 with linespoints pointsize 0.4 title '$name ($label)'")
+    done
+    if [ ${#plots[@]} -gt 0 ]; then (IFS=,; echo "plot ${plots[*]}"); fi
+  done
+  echo "unset multiplot"
+} >"$work/plot.gp"
+gnuplot "$work/plot.gp"
+
 echo
 echo "$table"
+echo
+echo "$targets"
 {
   echo "# Benchmarks"
   echo
   echo "Written by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -sr)."
-  echo "Every program runs on the same Xvfb (1280 × 1024) with openbox and a tray (trayer)."
+  echo "Every program runs on Xvfb (1280 × 1024) with a tray (trayer), under openbox (default"
+  echo "configuration) and under mutter (GNOME's, compositing); the Windows programs under Wine"
+  echo "$(wine --version 2>/dev/null || echo "(not installed)") on the openbox session. The floors: \`bench/FloorX11.cpp\`, a bare"
+  echo "Xlib window of the clock's size that paints a countdown with Xft once a second, and"
+  echo "\`bench/FloorWin32.cpp\`, a bare Win32 window (CreateWindowEx and a one-second timer that"
+  echo "paints the count). \"× floor\" is the figure over the floor's on the same desktop."
   echo
   echo "$table"
   echo
+  echo "Targets for Dorvane:"
+  echo
+  echo "$targets"
+  echo
+  echo "![Tick errors of each program over the run]($(basename "$plot"))"
+  echo
   echo "- Start-up: from starting the program to its first viewable window, as an Xlib watcher that"
-  echo "  listens before the program starts sees it (kteatime: its tray icon)."
+  echo "  listens before the program starts sees it (kteatime: its tray icon). Under Wine the"
+  echo "  wineserver is kept running, as on a desktop where Windows programs are in use."
   echo "- Memory: \`Pss\` and \`Private_Dirty\` of \`/proc/PID/smaps_rollup\`, 5 s after the start."
   echo "- CPU and wake-ups: CPU time and voluntary context switches of all the program's threads"
   echo "  over 60 s while it counts (gtimer has no task timing: it idles). Dorvane wakes once a"
-  echo "  second for its tick, and once more for the window manager's answer to the raise it asks"
-  echo "  for at every tick (a synthetic ConfigureNotify); without a window manager, once a second."
+  echo "  second for its tick; it asks the window manager to raise it only while something covers it."
   echo "- Ticks: when the watcher hears of each redraw (DAMAGE), over ${TICK_SECONDS} s. The first"
   echo "  tick sets the phase; the error is each tick's distance from first + N s, \"max\" the"
   echo "  largest and \"drift\" the last one. Both cores busy: two endless shell loops."
   echo "  Programs that redraw more or less often than once a second have no tick error."
-  echo
-  echo "Targets for Dorvane: start-up at most half the fastest peer's, PSS under 4 MiB, one wake-up"
-  echo "per second, every tick within 10 ms of its time and no drift."
 } >docs/benchmarks.md
 echo
-echo "Written to docs/benchmarks.md"
+echo "Written to docs/benchmarks.md and $plot"
