@@ -53,26 +53,29 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
-# Tick analysis of one "pid P ticks N t..." line: the phase is the first tick; each tick's error
-# is its distance from first + k seconds; the drift is the last tick's error. With a file name,
-# also writes "seconds error" lines there for the plot.
+# Tick analysis of one "pid P ticks N t..." line: each tick's offset is its distance from
+# first + k seconds; the phase is the offsets' median (a late first tick sets no phase), each
+# tick's error is its offset from the phase, "max" the largest and "drift" the last offset less
+# the first. With a file name, also writes "seconds error" lines there for the plot.
 analyse() {
-  awk -v plot="${1:-}" '{
+  awk -v plot="${1:-}" '
+    function sort(a, n,   i, j, x) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { x = a[j]; a[j] = a[j - 1]; a[j - 1] = x } }
+    {
     n = $4; if (n < 3) { print "n/a (no ticks)"; exit }
-    t0 = $5; maxe = 0; last = 0
-    for (i = 5; i < 5 + n; i++) {
-      k = int(($i - t0) / 1000 + 0.5); e = $i - t0 - 1000 * k
-      ae = e < 0 ? -e : e; if (ae > maxe) maxe = ae; last = e
-      if (i > 5) gap[i - 5] = $i - $(i - 1)
-      line[i] = sprintf("%.3f %.1f", ($i - t0) / 1000, e)
+    t0 = $5
+    for (i = 1; i <= n; i++) {
+      t[i] = $(i + 4); k = int((t[i] - t0) / 1000 + 0.5); off[i] = t[i] - t0 - 1000 * k; o[i] = off[i]
+      if (i > 1) gap[i - 1] = t[i] - t[i - 1]
     }
-    m = n - 1
-    for (i = 2; i <= m; i++) for (j = i; j > 1 && gap[j - 1] > gap[j]; j--) { x = gap[j]; gap[j] = gap[j - 1]; gap[j - 1] = x }
-    median = gap[int((m + 1) / 2)]
+    sort(gap, n - 1); median = gap[int(n / 2)]
     if (median < 900) { print "n/a (redraws many times a second)"; exit }
     if (median > 1100) { printf "n/a (redraws every %d ms)", median; exit }
-    if (plot != "") for (i = 5; i < 5 + n; i++) print line[i] > plot
-    printf "%d ticks, max %.1f, drift %+.1f", n, maxe, last
+    sort(o, n); phase = o[int((n + 1) / 2)]; maxe = 0
+    for (i = 1; i <= n; i++) {
+      e = off[i] - phase; ae = e < 0 ? -e : e; if (ae > maxe) maxe = ae
+      if (plot != "") printf "%.3f %.1f\n", (t[i] - t0) / 1000, e > plot
+    }
+    printf "%d ticks, max %.1f, drift %+.1f", n, maxe, off[n] - off[1]
   }'
 }
 
@@ -239,7 +242,7 @@ plot=docs/benchmarks-ticks.png
   for run in idle busy; do
     title="idle"
     [ $run = busy ] && title="both cores busy"
-    echo "set title 'Tick errors, $title: each tick against first tick + N s'"
+    echo "set title 'Tick errors, $title: each tick against its phase + N s'"
     echo "set xlabel 'seconds into the run'; set ylabel 'error (ms)'; set key outside right; set grid"
     plots=()
     for row in "${rows[@]}"; do
@@ -283,9 +286,10 @@ echo "$targets"
   echo "- CPU and wake-ups: CPU time and voluntary context switches of all the program's threads"
   echo "  over 60 s while it counts (gtimer has no task timing: it idles). Dorvane wakes once a"
   echo "  second for its tick; it asks the window manager to raise it only while something covers it."
-  echo "- Ticks: when the watcher hears of each redraw (DAMAGE), over ${TICK_SECONDS} s. The first"
-  echo "  tick sets the phase; the error is each tick's distance from first + N s, \"max\" the"
-  echo "  largest and \"drift\" the last one. Both cores busy: two endless shell loops."
+  echo "- Ticks: when the watcher hears of each redraw (DAMAGE), over ${TICK_SECONDS} s. Each tick's"
+  echo "  offset is its distance from the first tick + N s; the phase is the median offset, the"
+  echo "  error each tick's offset from it (\"max\" the largest), the drift the last offset less the"
+  echo "  first. Both cores busy: two endless shell loops."
   echo "  Programs that redraw more or less often than once a second have no tick error."
 } >docs/benchmarks.md
 echo
