@@ -94,16 +94,34 @@ int Win32Backend::FormDpi(HWND form) const {
 HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   // Made at the density of the monitor it opens on.
   const int dpi = DpiAt(POINT{ScalePosition(look.Left), ScalePosition(look.Top)});
-  const RECT frame = Frame(look, dpi, FormExStyle(look));
-  const HWND window =
-      CreateWindowExA(FormExStyle(look), FormClass(), look.Caption.c_str(), FormStyle(look),
-                      frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                      ApplicationWindow(), nullptr, instance_, nullptr);
+  const DWORD exStyle = FormExStyle(look) | ApplicationToolWindow();
+  const RECT frame = Frame(look, dpi, exStyle);
+  // Owned by no window: Wine makes a popup with an owner an X dialog transient for the owner, and
+  // as the hidden application window is never mapped, GNOME's mutter drops that owner and then
+  // lists the dialog in the taskbar and the window switcher whatever it asks for.
+  const HWND window = CreateWindowExA(
+      exStyle, FormClass(), look.Caption.c_str(), FormStyle(look), frame.left, frame.top,
+      frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the window " + look.Caption);
   if (!forms_.contains(mainForm_)) mainForm_ = window;
   Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
   ApplyFormLook(window, form, look);
   return window;
+}
+
+DWORD Win32Backend::ApplicationToolWindow() {
+  return static_cast<DWORD>(GetWindowLongA(ApplicationWindow(), GWL_EXSTYLE)) & WS_EX_TOOLWINDOW;
+}
+
+void Win32Backend::FollowApplicationToolWindow() {
+  // A tool window's forms are tool windows too: out of the taskbar and Alt+Tab on Windows, and
+  // skip-taskbar, skip-pager and skip-switcher under Wine.
+  const LONG tool = static_cast<LONG>(ApplicationToolWindow());
+  for (const auto& [window, form] : forms_) {
+    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    if ((exStyle & WS_EX_TOOLWINDOW) != tool)
+      SetWindowLongA(window, GWL_EXSTYLE, (exStyle & ~WS_EX_TOOLWINDOW) | tool);
+  }
 }
 
 void Win32Backend::UpdateForm(HWND window, const ui::FormLook& look) {

@@ -101,7 +101,8 @@ void Win32Backend::DisplayChanged() {
 
 HWND Win32Backend::ApplicationWindow() {
   if (application_) return application_;
-  // Hidden and never shown: it owns the forms and carries the wake-up timer.
+  // Hidden and never shown: it carries the wake-up timer, owns the boxes, and its
+  // WS_EX_TOOLWINDOW goes to the forms.
   application_ =
       CreateWindowExA(0, ApplicationClass(), TitleFromExecutable(ExecutablePath()).c_str(),
                       WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
@@ -126,6 +127,9 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
     case WM_DPICHANGED:     // the primary's density changed
       backend.DisplayChanged();
       return 0;
+    case WM_STYLECHANGED:
+      if (wParam == static_cast<WPARAM>(GWL_EXSTYLE)) backend.FollowApplicationToolWindow();
+      break;
     case WM_CLOSE:
       // The system asks the program to end: the first form made is the main one.
       if (backend.forms_.contains(backend.mainForm_))

@@ -65,6 +65,9 @@ class Win32Backend final : public ui::Backend {
   const char* FormClass();
   const char* LabelClass();
   HWND ApplicationWindow();
+  // The application window's WS_EX_TOOLWINDOW, which its forms share.
+  DWORD ApplicationToolWindow();
+  void FollowApplicationToolWindow();
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

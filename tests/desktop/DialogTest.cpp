@@ -221,13 +221,15 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
 
   EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {  // the error box comes before the clock exists
-    // The clock's, or its application's (Windows gives its boxes the clock's owner).
+    // The clock's, or another window of the program's (Windows gives its boxes the hidden
+    // application window).
     const auto owner = session.Cardinals(window, "WM_TRANSIENT_FOR");
-    std::vector<unsigned long> program = {desktop.Clock()};
-    for (unsigned long above : session.Cardinals(desktop.Clock(), "WM_TRANSIENT_FOR"))
-      program.push_back(above);
     ASSERT_EQ(owner.size(), 1u);
-    EXPECT_NE(std::find(program.begin(), program.end(), owner.front()), program.end());
+    if (owner.front() != desktop.Clock()) {
+      const auto pid = session.Cardinals(desktop.Clock(), "_NET_WM_PID");
+      ASSERT_EQ(pid.size(), 1u);
+      EXPECT_EQ(session.Cardinals(owner.front(), "_NET_WM_PID"), pid);
+    }
   }
   // Fixed size: minimum and maximum sizes (items 5 to 8) both the window's own.
   const auto size = session.Cardinals(window, "WM_NORMAL_HINTS");

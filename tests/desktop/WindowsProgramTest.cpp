@@ -1,7 +1,7 @@
 // What only Windows tells about Dorvane.exe, asked through dorvane_probe in the same Wine prefix:
 // the program file's resources and imports, the window's styles and layered attributes, its
-// owner, the label's text, the dialogs' controls, the stacking Windows keeps, and its look at
-// 144 DPI.
+// application window, the label's text, the dialogs' controls, the stacking Windows keeps, and its
+// look at 144 DPI.
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
@@ -70,7 +70,7 @@ TEST_F(WindowsProgramTest, TheProgramImportsOnlyWindowsOwnDlls) {
   EXPECT_NE(dump.find("CoUninitialize"), std::string::npos);
 }
 
-TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredPopupOwnedByAHiddenToolWindow) {
+TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolApplication) {
   desktop.StartClock();
   auto window = Window();
   EXPECT_EQ(window["rect"], "1220,1000,1280,1024");
@@ -80,10 +80,13 @@ TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredPopupOwnedByAHiddenToolWind
   EXPECT_EQ(window["alpha"], "150");
   EXPECT_EQ(window["key"], "000000") << "black is see-through";
   EXPECT_EQ(window["layered_flags"], "3") << "alpha and colour key both in force";
-  EXPECT_EQ(window["owner_class"], "TApplication");
-  EXPECT_EQ(window["owner_visible"], "0");
-  EXPECT_EQ(window["owner_toolwindow"], "1");
-  EXPECT_EQ(window["owner_text"], "Dorvane") << "the application's title, from the file name";
+  // No taskbar button and not in Alt+Tab, from the application window's WS_EX_TOOLWINDOW. An owned
+  // popup would be an X dialog for an owner no window manager sees, listed in GNOME's taskbar.
+  EXPECT_EQ(window["toolwindow"], "1");
+  EXPECT_EQ(window["owner_class"], "none");
+  EXPECT_EQ(window["application_visible"], "0");
+  EXPECT_EQ(window["application_toolwindow"], "1");
+  EXPECT_EQ(window["application_text"], "Dorvane") << "the application's title, from the file name";
 }
 
 TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {

@@ -85,13 +85,14 @@ int Window() {
   DWORD flags = 0;
   if (GetLayeredWindowAttributes(form, &key, &alpha, &flags))
     std::printf("alpha=%u\nkey=%06lx\nlayered_flags=%lu\n", alpha, key, flags);
+  std::printf("toolwindow=%d\n", exStyle & WS_EX_TOOLWINDOW ? 1 : 0);
   const HWND owner = GetWindow(form, GW_OWNER);
   std::printf("owner_class=%s\n", owner ? ClassOf(owner).c_str() : "none");
-  if (owner) {
-    std::printf("owner_visible=%d\n", IsWindowVisible(owner) ? 1 : 0);
-    std::printf("owner_toolwindow=%d\n",
-                GetWindowLongA(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW ? 1 : 0);
-    std::printf("owner_text=%s\n", TextOf(owner).c_str());
+  if (const HWND application = FindWindowA("TApplication", nullptr)) {
+    std::printf("application_visible=%d\n", IsWindowVisible(application) ? 1 : 0);
+    std::printf("application_toolwindow=%d\n",
+                GetWindowLongA(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW ? 1 : 0);
+    std::printf("application_text=%s\n", TextOf(application).c_str());
   }
   const HWND label = FindWindowExA(form, nullptr, "TLabel", nullptr);
   if (label) {
