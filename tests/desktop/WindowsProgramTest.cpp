@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -225,6 +226,72 @@ int InkHeight(const Image& face, Rgb colour) {
   return bottom - top + 1;
 }
 
+// How soft the text's edges are: the pixels of neither the face's (the commonest) colour nor an
+// ink colour, per 100 pixels of ink. Text rendered at a larger size has relatively fewer of them;
+// a smaller rendering stretched to that size has as many (nearest neighbour) or far more
+// (smoothed).
+int EdgeSoftness(const Image& image) {
+  std::map<int, int> counts;  // by 0xRRGGBB
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      const Rgb p = image.At(x, y);
+      ++counts[p.r << 16 | p.g << 8 | p.b];
+    }
+  const auto face = std::max_element(counts.begin(), counts.end(),
+                                     [](auto& a, auto& b) { return a.second < b.second; });
+  int ink = 0, soft = 0;
+  for (const auto& [colour, count] : counts) {
+    if (colour == 0xFF0000 || colour == 0x0000FF || colour == 0x008000)
+      ink += count;
+    else if (colour != face->first)
+      soft += count;
+  }
+  return ink ? 100 * soft / ink : 100000;
+}
+
+// The image stretched to a size: nearest neighbour, or smoothed (bilinear, as a photo viewer).
+Image Stretched(const Image& from, int width, int height, bool smooth) {
+  std::vector<Rgb> pixels;
+  const auto source = [](int to, int toSize, int fromSize) {
+    return (to + 0.5) * fromSize / toSize - 0.5;  // the pixel's centre in the source
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const double sx = source(x, width, from.Width()), sy = source(y, height, from.Height());
+      if (!smooth) {
+        pixels.push_back(from.At(std::clamp(static_cast<int>(sx + 0.5), 0, from.Width() - 1),
+                                 std::clamp(static_cast<int>(sy + 0.5), 0, from.Height() - 1)));
+        continue;
+      }
+      const int x0 = std::clamp(static_cast<int>(std::floor(sx)), 0, from.Width() - 1);
+      const int y0 = std::clamp(static_cast<int>(std::floor(sy)), 0, from.Height() - 1);
+      const int x1 = std::min(x0 + 1, from.Width() - 1), y1 = std::min(y0 + 1, from.Height() - 1);
+      const double fx = std::clamp(sx - x0, 0.0, 1.0), fy = std::clamp(sy - y0, 0.0, 1.0);
+      const auto mix = [&](int Rgb::*channel) {
+        const double top = from.At(x0, y0).*channel * (1 - fx) + from.At(x1, y0).*channel * fx;
+        const double bottom = from.At(x0, y1).*channel * (1 - fx) + from.At(x1, y1).*channel * fx;
+        return static_cast<int>(std::lround(top * (1 - fy) + bottom * fy));
+      };
+      pixels.push_back({mix(&Rgb::r), mix(&Rgb::g), mix(&Rgb::b)});
+    }
+  return Image(width, height, std::move(pixels));
+}
+
+// The text was rendered at its size: its edges are harder, by a fifth at least, than those of the
+// 96-DPI rendering stretched to the same size, nearest neighbour or smoothed.
+testing::AssertionResult RenderedNotStretched(const Image& now, const Image& at96) {
+  const int soft = EdgeSoftness(now);
+  for (const bool smooth : {false, true}) {
+    const int stretched = EdgeSoftness(Stretched(at96, now.Width(), now.Height(), smooth));
+    if (soft * 5 >= stretched * 4)
+      return testing::AssertionFailure()
+             << "edge softness " << soft << ", the 96-DPI text stretched "
+             << (smooth ? "smoothed " : "nearest neighbour ") << stretched << " (at 96 DPI "
+             << EdgeSoftness(at96) << ")";
+  }
+  return testing::AssertionSuccess() << "edge softness " << soft;
+}
+
 // Within a pixel or two of base × percent / 100.
 bool ScaledBy(int value, int base, int percent) {
   return std::abs(value - base * percent / 100) <= 2;
@@ -259,12 +326,15 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(WaitForLabel("0:1"));
   const Rgb face = program.FormColour();
-  const int at96 = InkHeight(desktop.Face(clock), face);
+  const Image faceAt96 = desktop.Face(clock);
+  const int at96 = InkHeight(faceAt96, face);
   program.ProbeLines({"dpi-changed", "144", "1190", "988", "1280", "1024"});
   EXPECT_EQ(Window()["rect"], "1190,988,1280,1024") << "the suggested rectangle: 90 x 36";
   ASSERT_TRUE(desktop.WaitForTick(clock));  // the next tick draws at that size too
-  const int at144 = InkHeight(desktop.Face(clock), face);
+  const Image faceAt144 = desktop.Face(clock);
+  const int at144 = InkHeight(faceAt144, face);
   EXPECT_TRUE(ScaledBy(at144, at96, 150)) << at144 << " rows, " << at96 << " at 96 DPI";
+  EXPECT_TRUE(RenderedNotStretched(faceAt144, faceAt96));
   // A drag moves it from its new place by the pointer's distance (the units differ from the
   // pointer's pixels on a monitor of another density: a few pixels behind), still 90 × 36.
   const Rect from = session.Geometry(clock);
@@ -323,12 +393,14 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
   }
   // At the desktop's density now: the clock's text, a menu row and the dialog's OK button.
   struct Sizes {
-    int ink, menuRow, okButton;
+    Image face{0, 0, {}};
+    int ink = 0, menuRow = 0, okButton = 0;
   };
   Sizes Measure(::Window clock) {
-    Sizes sizes{};
+    Sizes sizes;
     EXPECT_TRUE(WaitForLabel("0:2"));
-    sizes.ink = InkHeight(desktop.Face(clock), program.FormColour());
+    sizes.face = desktop.Face(clock);
+    sizes.ink = InkHeight(sizes.face, program.FormColour());
     const ::Window menu = desktop.OpenMenu(clock);
     const auto rows = desktop.Rows(menu);
     sizes.menuRow = rows.size() == 16 ? rows[2].bottom - rows[2].top + 1 : 0;
@@ -361,6 +433,7 @@ TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseReques
   EXPECT_EQ(session.Geometry(clock), corner) << "in the primary's corner at its size";
   const Sizes now = Measure(clock);
   EXPECT_TRUE(ScaledBy(now.ink, at96.ink, percent)) << now.ink << " rows, " << at96.ink;
+  EXPECT_TRUE(RenderedNotStretched(now.face, at96.face));
   EXPECT_GT(desktop.Face(clock).Count(kRed), 100) << "a larger font";
   EXPECT_TRUE(GrownWith(now.menuRow, at96.menuRow, percent))
       << now.menuRow << ", at 96 DPI " << at96.menuRow;
