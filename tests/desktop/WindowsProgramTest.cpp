@@ -372,7 +372,11 @@ TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner
       },
       5s))
       << "not back in the corner";
-  // Partly on the monitor: it stays where it is.
+}
+
+TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange) {
+  // Dragging stays unrestricted: a clock the user left partly off the screen is not brought back.
+  const ::Window clock = desktop.StartClock();
   program.ProbeLines({"move", "1250", "1010"});
   program.ProbeLines({"display-changed"});
   std::this_thread::sleep_for(500ms);
