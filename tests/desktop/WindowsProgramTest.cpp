@@ -454,6 +454,9 @@ TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseReques
   EXPECT_EQ(process.Poll(), std::optional<int>(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, AtDesktopDensity, testing::Values(144, 192));
+INSTANTIATE_TEST_SUITE_P(Dpi, AtDesktopDensity, testing::Values(144, 192),
+                         [](const testing::TestParamInfo<int>& test) {
+                           return std::to_string(test.param) + "Dpi";
+                         });
 
 }  // namespace
