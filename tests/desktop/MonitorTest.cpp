@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ClockDriver.h"
+#include "TextSharpness.h"
 #include "XSession.h"
 
 namespace {
@@ -343,11 +344,13 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
   const int smallMenuHeight = session->Geometry(*smallMenu).height;
   session->Key(XK_Escape);
   ASSERT_TRUE(WaitFor([&] { return !session->Viewable(*smallMenu); }));
+  const Image faceAt96 = session->CaptureWindow(clock);
 
   session->SetResources("Xft.dpi:\t192\n");
   EXPECT_TRUE(WaitUntilAt(clock, change.expected));
   EXPECT_EQ(session->Geometry(clock), change.expected);
   ExpectCountHeight(*session, clock, 2);
+  EXPECT_TRUE(RenderedNotStretched(session->CaptureWindow(clock), faceAt96));
   // The program knows where it now is: a drag moves it from there, and its menu is as large.
   EXPECT_TRUE(Drag(clock, -200, -100));
   const auto largeMenu = driver->OpenMenu(clock);
