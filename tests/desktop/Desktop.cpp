@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 
@@ -137,14 +138,20 @@ bool Desktop::WaitForFocus(::Window window) const {
   return WaitFor([&] { return session_->Focus() == window; }, 10s);
 }
 
+bool Desktop::WaitUntilGone(::Window box) const {
+  if (!WaitFor([&] { return !session_->Viewable(box); })) return false;
+  if (!WaitFor([&] { return session_->Focus() != box; }, 10s)) return false;
+  std::this_thread::sleep_for(200ms);
+  return true;
+}
+
 void Desktop::EnterMinutes(::Window clock, const std::string& minutes) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed(kQueryTitle);
   WaitForFocus(dialog);
   session_->Type(minutes);
   session_->Key(XK_Return);
-  if (!WaitFor([&] { return !session_->Viewable(dialog); }))
-    throw std::runtime_error("the dialog did not close");
+  if (!WaitUntilGone(dialog)) throw std::runtime_error("the dialog did not close");
 }
 
 }  // namespace e2e

@@ -58,6 +58,10 @@ class Desktop {
   ::Window WaitForWindowNamed(const std::string& title);
   // The keys go to a box once the window manager has given it the focus.
   bool WaitForFocus(::Window window) const;
+  // A box is gone once it is hidden and the window manager has moved the focus off it; a person's
+  // next click comes later still. (Under mutter the focus moves a moment after the box hides: a
+  // menu opened in that moment is closed by it.)
+  bool WaitUntilGone(::Window box) const;
   // The custom-time dialog, its text typed and confirmed.
   void EnterMinutes(::Window clock, const std::string& minutes);
 

@@ -157,7 +157,7 @@ TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
       session.Type("7");
     }
     program.ProbeLines({"close-dialog"});
-    EXPECT_TRUE(WaitFor([&] { return !session.Viewable(box); })) << row;
+    EXPECT_TRUE(desktop.WaitUntilGone(box)) << row;
   }
   EXPECT_TRUE(desktop.WaitForTick(clock));
   EXPECT_TRUE(std::regex_match(Label(), std::regex("29:[0-5][0-9]"))) << "the 7 was taken";
