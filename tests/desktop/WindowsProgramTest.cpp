@@ -377,11 +377,9 @@ TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseReques
       << now.menuRow << ", at 96 DPI " << at96.menuRow;
   EXPECT_TRUE(GrownWith(now.okButton, at96.okButton, percent))
       << now.okButton << ", at 96 DPI " << at96.okButton;
-  // Lost off every monitor: back in the corner at its size.
-  program.ProbeLines({"move", "3000", "2000"});
-  program.ProbeLines({"display-changed"});
-  EXPECT_TRUE(
-      WaitFor([&] { return session.Viewable(clock) && session.Geometry(clock) == corner; }, 5s));
+  // (Lost off every monitor and back is AClockLeftOffEveryMonitorComesBackToThePrimarysCorner's:
+  // after the probe's move far off the screen Wine now and then keeps the window at 0,0 while X
+  // shows it off the screen, which no program can see.)
   // A close request from the system ends the process, with status 0.
   program.Run({"wine", "taskkill", "/im", "Dorvane.exe"});
   EXPECT_TRUE(WaitFor([&] { return process.Poll().has_value(); }, 10s));
