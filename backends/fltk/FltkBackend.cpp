@@ -179,7 +179,13 @@ void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
 }
 
 void Desktop::RaiseTopmost(HWND window) {
-  FormOf(window)->KeepOnTop();
+  FormWindow* form = FormOf(window);
+  if (!form->MayBeCovered()) return;  // nothing to ask the server
+  // The program's own windows, its menu and boxes, stay over it.
+  std::vector<::Window> own;
+  for (Fl_Window* shown = Fl::first_window(); shown; shown = Fl::next_window(shown))
+    if (shown != form) own.push_back(TopLevelOf(fl_xid(shown)));
+  form->KeepOnTop(own);
 }
 
 void Desktop::OpenDocument(const std::string& address) {

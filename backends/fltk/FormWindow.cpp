@@ -115,8 +115,15 @@ void FormWindow::Apply(const ui::FormLook& look) {
   const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
   look_ = look;
   PlaceWindow();
-  // The frame can only change before the window is first shown, where it then appears.
-  if (!shown()) border(look.Borderless ? 0 : 1);
+  // The frame, and whether the window is managed at all, can only change before the window is
+  // first shown.
+  if (!shown()) {
+    border(look.Borderless ? 0 : 1);
+    if (Unmanaged(look))
+      set_flag(OVERRIDE);
+    else
+      clear_flag(OVERRIDE);
+  }
   copy_label(look.Caption.c_str());
   color(ToFlColor(look.Color));
   redraw();
@@ -128,7 +135,15 @@ void FormWindow::Apply(const ui::FormLook& look) {
 void FormWindow::ApplyWindowManagerHints() {
   if (!shown()) return;
   const ::Window xid = fl_xid(this);
-  ApplyState(xid, {look_.StayOnTop, ownedByToolWindow_, ownedByToolWindow_});
+  if (override()) {
+    // FLTK names only the windows a window manager manages; the desktop's tools (xdotool, a
+    // compositor's rules) find the clock by these.
+    XClassHint hint{const_cast<char*>(xclass()), const_cast<char*>(xclass())};
+    XSetClassHint(fl_display, xid, &hint);
+    XStoreName(fl_display, xid, look_.Caption.c_str());
+  } else {
+    ApplyState(xid, {look_.StayOnTop, ownedByToolWindow_, ownedByToolWindow_});
+  }
   ApplyOpacity(xid, look_.Alpha);
 }
 
@@ -214,13 +229,19 @@ void FormWindow::FollowLayout(const ScreenLayout& before) {
   if (moved && events_) events_->NativeMoved(left, top);
 }
 
-void FormWindow::KeepOnTop() {
-  if (!shown() || !stackingChanged_) return;
+void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
+  if (!MayBeCovered()) return;
   const ::Window xid = fl_xid(this);
-  if (IsCovered(xid))
-    Raise(xid);  // and looked at again next time: it may take more than one raise, or not be let
-  else
+  const Standing standing = StandingOf(xid, ownTopLevels);
+  if (!standing.covered) {
     stackingChanged_ = false;
+    return;
+  }
+  // Looked at again next time: it may take more than one raise, or not be let.
+  if (override())
+    RaiseUnmanaged(xid, standing.lowestOwnOver);
+  else
+    Raise(xid);
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "Backend.h"
 #include "ScreenLayout.h"
@@ -29,7 +30,8 @@ class FormWindow : public Fl_Double_Window {
   FormWindow(ui::NativeEvents& events, const ui::FormLook& look);
 
   void Apply(const ui::FormLook& look);
-  // After it is mapped, and whenever a hint changes: above, skip taskbar and pager, opacity.
+  // After it is mapped, and whenever a hint changes: for a window the window manager manages,
+  // above, skip taskbar and pager; the names the desktop knows it by; opacity.
   void ApplyWindowManagerHints();
   void SetOwnedByToolWindow(bool tool);
   // The form no longer hears from its window; the window goes away once FLTK is done with it.
@@ -42,11 +44,13 @@ class FormWindow : public Fl_Double_Window {
   void FollowLayout(const ScreenLayout& before);
   // Something was mapped, moved or restacked: the window may be covered.
   void StackingChanged() { stackingChanged_ = true; }
-  // Raises the window when something is over it: asked every time while something is, and not
-  // asked (nor the server questioned) while nothing has changed since it was last found on top.
-  // A window manager answers every raise, even of a window already on top, and that answer
-  // would wake the program once more each second.
-  void KeepOnTop();
+  bool MayBeCovered() { return shown() && stackingChanged_; }
+  // Raises the window when another program's window is over it, to the top or just under the
+  // program's own windows over it (its menu, its boxes; given as top-levels): asked every time
+  // while something covers it, and not asked (nor the server questioned) while nothing has changed
+  // since it was last found on top. Every raise is answered with an event, even of a window
+  // already on top, which would wake the program once more each second.
+  void KeepOnTop(const std::vector<::Window>& ownTopLevels);
 
   int handle(int event) override;
   void draw() override;
@@ -54,6 +58,12 @@ class FormWindow : public Fl_Double_Window {
  private:
   using Place = std::pair<int, int>;
 
+  // A borderless form that stays on top is not managed by the window manager (override-redirect),
+  // as on-screen displays are not: no window manager then puts another window over it for good
+  // (a focused full-screen window sits above "always on top" under openbox and KWin), hides it
+  // with "show desktop", or leaves it behind on another workspace; it raises itself instead.
+  // Decided as the window is first shown.
+  static bool Unmanaged(const ui::FormLook& look) { return look.StayOnTop && look.Borderless; }
   static void OnCloseRequest(Fl_Widget* widget, void*);
   static Place RootPlaceOf(const ui::FormLook& look);
   // Moves and sizes the window to the form's look, noting a move asked of a shown window.

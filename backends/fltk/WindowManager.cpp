@@ -129,26 +129,44 @@ bool Overlap(const Area& a, const Area& b) {
 }
 }  // namespace
 
-bool IsCovered(::Window window) {
+::Window TopLevelOf(::Window window) {
   ::Window topLevel = window, parent = 0;
   for (;;) {
     Children(topLevel, &parent);
-    if (!parent || parent == Root()) break;
+    if (!parent || parent == Root()) return topLevel;
     topLevel = parent;
   }
+}
+
+Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels) {
+  const ::Window topLevel = TopLevelOf(window);
   const std::optional<Area> own = AreaOf(topLevel);
-  if (!own) return false;
+  if (!own) return {};
   // Not on the screen yet counts as covered: openbox loses a map asked for while it starts up,
   // and does show the window once it is raised.
-  if (!own->viewable) return true;
+  if (!own->viewable) return {true, 0};
   const std::vector<::Window> stack = Children(Root(), nullptr);
   auto above = std::find(stack.begin(), stack.end(), topLevel);
-  if (above == stack.end()) return false;
+  if (above == stack.end()) return {};
+  Standing standing;
   for (++above; above != stack.end(); ++above) {
     const std::optional<Area> other = AreaOf(*above);
-    if (other && other->viewable && Overlap(*own, *other)) return true;
+    if (!other || !other->viewable || !Overlap(*own, *other)) continue;
+    const bool ours =
+        std::find(ownTopLevels.begin(), ownTopLevels.end(), *above) != ownTopLevels.end();
+    if (!ours)
+      standing.covered = true;
+    else if (!standing.lowestOwnOver)
+      standing.lowestOwnOver = *above;
   }
-  return false;
+  return standing;
+}
+
+void RaiseUnmanaged(::Window window, ::Window under) {
+  XWindowChanges changes{};
+  changes.stack_mode = under ? Below : Above;
+  changes.sibling = under;
+  XConfigureWindow(fl_display, window, under ? CWStackMode | CWSibling : CWStackMode, &changes);
 }
 
 bool IsStackingReport(const XEvent& event) {

@@ -3,6 +3,7 @@
 // has no call for.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -22,11 +23,25 @@ struct WindowManagerState {
 void ApplyState(::Window window, const WindowManagerState& state);
 // _NET_WM_WINDOW_OPACITY, or no such property for an opaque window.
 void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha);
-// Back on top of its layer. A restack request only: the keyboard focus stays where it is.
+// The window's top-level: its window manager's frame, or itself.
+::Window TopLevelOf(::Window window);
+
+// Where a window stands among the root's children, as the server has them now (a few round trips).
+struct Standing {
+  // Not viewable, or a window of another program stacked above it overlaps it.
+  bool covered = false;
+  // The lowest of the program's own windows (given as top-levels) stacked above it and
+  // overlapping it, or 0.
+  ::Window lowestOwnOver = 0;
+};
+Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels);
+
+// Back on top of its layer, for a window the window manager manages. A restack request only: the
+// keyboard focus stays where it is.
 void Raise(::Window window);
-// Whether a viewable window stacked above the window's top-level (its window manager's frame, or
-// itself) overlaps it, or the window is not viewable at all. Asks the server: a few round trips.
-bool IsCovered(::Window window);
+// Back on top of every window, or just under `under` (a top-level), for a window that is not
+// managed (override-redirect): the server restacks it at once, and no focus moves.
+void RaiseUnmanaged(::Window window, ::Window under);
 // Whether an X event is a report of the root's children (mapped, moved, restacked, gone...).
 bool IsStackingReport(const XEvent& event);
 // Whether the report can have put a window over another (a map, move or restack).
