@@ -1,18 +1,20 @@
 // Reads what Windows reports about a running Dorvane, for the end-to-end tests: one "key=value"
-// line per fact on stdout. Usage:
-//   dorvane_probe window          the clock's window, its owner and its label
-//   dorvane_probe pixels          how many pixels of the window's screen area have which colour
-//   dorvane_probe colours         the system's colours the form is painted in
-//   dorvane_probe cover L T W H   shows another program's always-on-top window there until ended
-//   dorvane_probe dialog          the dialog or message box on top: title, place, controls
-//   dorvane_probe close-dialog    sends WM_CLOSE to the dialog or message box on top, as Windows
-//   does dorvane_probe menu            the open popup menu: place and rows dorvane_probe resources
-//   EXE   the icon and version resources of the program file dorvane_probe count           how many
-//   clock windows there are dorvane_probe stacking        the clock's shown windows as Windows
-//   stacks them, top first dorvane_probe typed CLASS     the text in the edit control of another
-//   program's window dorvane_probe dpi-changed DPI L T R B   sends the clock WM_DPICHANGED with
-//   this rectangle dorvane_probe display-changed           broadcasts WM_DISPLAYCHANGE
-//   dorvane_probe move LEFT TOP             moves the clock's window
+// line per fact on stdout. Usage: dorvane_probe COMMAND, where COMMAND is
+//   window                 the clock's window, its owner and its label
+//   pixels                 how many pixels of the window's screen area have which colour
+//   colours                the system's colours the form is painted in
+//   cover L T W H          shows another program's always-on-top window there until ended
+//   dialog                 the dialog or message box on top: title, place, controls
+//   close-dialog           sends WM_CLOSE to the dialog or message box on top, as Windows does
+//   menu                   the open popup menu: place and rows
+//   resources EXE          the icon and version resources of the program file
+//   count                  how many clock windows there are
+//   stacking               the clock's shown windows as Windows stacks them, top first
+//   zorder                 every shown top-level window, top first, and the foreground window
+//   typed CLASS            the text in the edit control of another program's window
+//   dpi-changed DPI L T R B  sends the clock WM_DPICHANGED with this rectangle
+//   display-changed        broadcasts WM_DISPLAYCHANGE
+//   move LEFT TOP          moves the clock's window
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -306,6 +308,27 @@ int Stacking() {
   return 0;
 }
 
+// Every visible top-level window as Windows stacks them, the topmost first, one line each:
+// "window=CLASS|TITLE|topmost" (or "|normal"); then the foreground window and the window active
+// in its thread. Above whatever the X server shows under Wine: Windows' own view of who covers
+// whom, and who has the keyboard.
+int ZOrder() {
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(window)) continue;
+    char title[256] = {};
+    GetWindowTextA(window, title, sizeof title);
+    std::printf("window=%s|%s|%s\n", ClassOf(window).c_str(), OneLine(title).c_str(),
+                GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST ? "topmost" : "normal");
+  }
+  const HWND foreground = GetForegroundWindow();
+  std::printf("foreground=%s\n", foreground ? ClassOf(foreground).c_str() : "none");
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  const bool known = GetGUIThreadInfo(0, &info) && info.hwndActive;
+  std::printf("active=%s\n", known ? ClassOf(info.hwndActive).c_str() : "none");
+  return 0;
+}
+
 // What the user typed into another program, e.g. Notepad, while the clock ran.
 int Typed(const char* windowClass) {
   const HWND window = FindWindowA(windowClass, nullptr);
@@ -394,6 +417,7 @@ int main(int argc, char** argv) {
   if (command == "menu") return Menu();
   if (command == "resources" && argc > 2) return Resources(argv[2]);
   if (command == "stacking") return Stacking();
+  if (command == "zorder") return ZOrder();
   if (command == "typed" && argc > 2) return Typed(argv[2]);
   if (command == "dpi-changed" && argc > 6)
     return DpiChanged(std::atoi(argv[2]), RECT{std::atoi(argv[3]), std::atoi(argv[4]),
@@ -415,7 +439,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: dorvane_probe window|pixels|colours|cover L T W H|dialog|close-dialog|menu|"
-               "count|stacking|typed CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT "
+               "count|stacking|zorder|typed CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT "
                "BOTTOM|display-changed|move LEFT TOP\n");
   return 2;
 }
