@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,14 +111,19 @@ std::optional<int> Process::Poll() {
 }
 
 void Process::Stop() {
-  if (pid_ < 0 || Poll()) return;
+  if (pid_ < 0) return;
   const pid_t target = group_ ? -pid_ : pid_;
+  // A group outlives its first process: the helpers a session bus started stay in it.
+  const auto groupGone = [&] { return !group_ || (kill(target, 0) != 0 && errno == ESRCH); };
+  if (Poll() && groupGone()) return;
   kill(target, SIGTERM);
-  if (!WaitFor([this] { return Poll().has_value(); }, 5s)) {
+  if (!WaitFor([&] { return Poll().has_value() && groupGone(); }, 5s)) {
     kill(target, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    status_ = 137;
+    if (!Poll()) {
+      int status = 0;
+      waitpid(pid_, &status, 0);
+      status_ = 137;
+    }
   }
 }
 
@@ -200,31 +207,100 @@ XSession::XSession(XServer server) {
   display_ = XOpenDisplay(DisplayName().c_str());
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
+  StartWindowManager();
+}
+
+void XSession::StartWindowManager() {
+  const char* wanted = std::getenv("DORVANE_TEST_WM");
+  const std::string name = wanted && *wanted ? wanted : "openbox";
+  if (name == "openbox")
+    manager_ = WindowManager::Openbox;
+  else if (name == "mutter")
+    manager_ = WindowManager::Mutter;
+  else if (name == "kwin")
+    manager_ = WindowManager::KWin;
+  else if (name == "xfwm4")
+    manager_ = WindowManager::Xfwm4;
+  else
+    throw std::runtime_error("DORVANE_TEST_WM is openbox, mutter, kwin or xfwm4, not " + name);
 
   // Window managers as users run them, each with its default configuration, read from the
-  // system's folders because the configuration home is an empty folder of our own.
-  const char* wanted = std::getenv("DORVANE_TEST_WM");
-  mutter_ = wanted && std::string(wanted) == "mutter";
-  const std::vector<std::string> home = {
-      "XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
-      "XDG_CACHE_HOME=" + configFolder_, "DISPLAY=" + DisplayName()};
-  if (mutter_)  // GNOME's, in its X11 mode, on a session bus of its own
-    windowManager_ = Process::Group(
-        {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}, home);
-  else  // click-to-focus, Alt+drag, Alt+F4
-    windowManager_ = Process({"openbox", "--sm-disable"}, home);
-  const bool managed = WaitFor([this] {
-    return !Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK").empty();
-  });
-  if (!managed)
-    throw std::runtime_error(mutter_ ? "mutter did not start" : "openbox did not start");
+  // system's folders because the configuration, data and cache homes are an empty folder of our
+  // own.
+  std::vector<std::string> home = {"XDG_CONFIG_HOME=" + configFolder_,
+                                   "XDG_DATA_HOME=" + configFolder_,
+                                   "XDG_CACHE_HOME=" + configFolder_, "DISPLAY=" + DisplayName()};
+  // KDE's and Xfce's as their sessions start them: on a session bus of their own (xfwm4 ends
+  // without one: its settings come from xfconfd on the bus; KWin's bus starts kglobalaccel5),
+  // without the accessibility bridge, and with a runtime folder of this session's.
+  const std::string runtime = configFolder_ + "/runtime";
+  const std::vector<std::string> desktopSession = {"NO_AT_BRIDGE=1", "XDG_RUNTIME_DIR=" + runtime};
+  switch (manager_) {
+    case WindowManager::Openbox:  // click-to-focus, Alt+drag, Alt+F4
+      windowManager_ = Process({"openbox", "--sm-disable"}, home);
+      break;
+    case WindowManager::Mutter:  // GNOME's, in its X11 mode, on a session bus of its own
+      windowManager_ = Process::Group(
+          {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}, home);
+      break;
+    case WindowManager::KWin:
+    case WindowManager::Xfwm4:
+      std::filesystem::create_directory(runtime);
+      std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+      home.insert(home.end(), desktopSession.begin(), desktopSession.end());
+      windowManager_ =
+          Process::Group({"dbus-run-session", "--",
+                          manager_ == WindowManager::KWin ? "kwin_x11" : "xfwm4", "--replace"},
+                         home);
+      break;
+  }
+  const ::Window root = DefaultRootWindow(display_);
+  bool ready = WaitFor([&] { return !Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty(); });
+  // mutter is ready for windows once it says it is there. KWin and xfwm4 announce themselves
+  // before the rest of their start (KWin: its compositor, workspaces and decorations, which take
+  // it up to seconds more on a busy machine): they are ready once a window of ours has come and
+  // gone through their hands, and their compositor runs (both composite here by default; KWin
+  // through Mesa's software OpenGL on Xvfb).
+  if (ready && (manager_ == WindowManager::KWin || manager_ == WindowManager::Xfwm4))
+    ready = WaitFor([this] { return Composited(); }) && ManagesANewWindow();
+  // KWin starts with one workspace here; two, as `xdotool set_num_desktops 2` asks, let a
+  // scenario send a window to another.
+  if (ready && manager_ == WindowManager::KWin) {
+    AskWindowManager(root, "_NET_NUMBER_OF_DESKTOPS", {2});
+    ready = WaitFor([&] {
+      return Cardinals(root, "_NET_NUMBER_OF_DESKTOPS").size() == 1 &&
+             Cardinals(root, "_NET_NUMBER_OF_DESKTOPS")[0] == 2;
+    });
+  }
+  if (!ready) throw std::runtime_error(name + " did not start");
+}
+
+bool XSession::ManagesANewWindow() const {
+  const ::Window root = DefaultRootWindow(display_);
+  const ::Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+  XStoreName(display_, probe, "window manager ready?");
+  XMapWindow(display_, probe);
+  XSync(display_, False);
+  const auto listed = [&] {
+    const auto clients = Cardinals(root, "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), probe) != clients.end();
+  };
+  const bool managed = WaitFor(listed);
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return managed && WaitFor([&] { return !listed(); });
+}
+
+bool XSession::Composited() const {
+  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
+  return XGetSelectionOwner(display_, AtomNamed(selection.c_str())) != 0;
 }
 
 XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
   windowManager_.Stop();
   server_.Stop();
-  // openbox may have left its own state there.
+  // The window managers may have left their own state there.
   if (!configFolder_.empty()) std::filesystem::remove_all(configFolder_);
 }
 
@@ -490,7 +566,7 @@ std::vector<Rect> XSession::Monitors() const {
 
 std::vector<Rect> XSession::SettledMonitors() const {
   // mutter, loaded, has been seen to lay them out again more than a second after a change.
-  const auto quiet = mutter_ ? 3s : 1s;
+  const auto quiet = manager_ == WindowManager::Mutter ? 3s : 1s;
   std::vector<Rect> last = Monitors();
   auto since = std::chrono::steady_clock::now();
   WaitFor(

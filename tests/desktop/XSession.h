@@ -1,7 +1,7 @@
 #pragma once
-// A real X session for end-to-end tests: Xvfb on a free display with openbox, programs started in
-// it, and a user's hands and eyes (XTest input, window properties, pixels). Every process started
-// here is stopped by its PID when the session ends.
+// A real X session for end-to-end tests: Xvfb on a free display with a window manager, programs
+// started in it, and a user's hands and eyes (XTest input, window properties, pixels). Every
+// process started here is stopped by its PID, or with its process group, when the session ends.
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -28,8 +28,8 @@ class Process {
   Process& operator=(Process&& other) noexcept;
   ~Process();
 
-  // A process that starts others (a session bus beside a window manager): they get its process
-  // group, and Stop stops the whole group.
+  // A process that starts others (a session bus beside a window manager, and the helpers the bus
+  // starts on demand): they get its process group, and Stop ends everything left in the group.
   static Process Group(const std::vector<std::string>& argv,
                        const std::vector<std::string>& extraEnv);
 
@@ -80,17 +80,24 @@ class Image {
 // first).
 enum class XServer { Xvfb, XorgDummy };
 
+// The window managers a session runs, as DORVANE_TEST_WM names them: openbox (the default),
+// mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's).
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4 };
+
 class XSession {
  public:
-  // Xvfb (1280 × 1024) and a window manager, ready for windows: openbox with its default
-  // configuration, or GNOME's mutter (a compositing manager) when DORVANE_TEST_WM is "mutter".
+  // Xvfb (1280 × 1024) and the window manager DORVANE_TEST_WM names, with its default
+  // configuration, ready to manage windows.
   explicit XSession(XServer server = XServer::Xvfb);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   Display* Dpy() const { return display_; }
-  bool Composited() const { return mutter_; }
+  WindowManager Manager() const { return manager_; }
+  // Whether a compositing manager runs: the owner of the _NET_WM_CM_S0 selection. Here mutter,
+  // KWin and xfwm4 do; openbox does not.
+  bool Composited() const;
   std::string DisplayName() const { return ":" + std::to_string(number_); }
   int ScreenWidth() const;
   int ScreenHeight() const;
@@ -157,10 +164,13 @@ class XSession {
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);
+  void StartWindowManager();
+  // The window manager has put a window of ours in its client list and taken it out again.
+  bool ManagesANewWindow() const;
 
   Process server_;
   Process windowManager_;
-  bool mutter_ = false;
+  WindowManager manager_ = WindowManager::Openbox;
   Display* display_ = nullptr;
   int number_ = -1;
   std::string configFolder_;
