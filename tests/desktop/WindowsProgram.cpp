@@ -217,6 +217,21 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   return cover;
 }
 
+::Window WindowsProgram::StartSlideShow() {
+  // Built beside the probe; Wine names its X window's class after the program file.
+  const auto slideShow =
+      std::filesystem::path(DORVANE_PROBE).parent_path() / "dorvane_slideshow.exe";
+  programs_.push_back(session_.Start({"wine", slideShow.string()}, WineEnvironment()));
+  ::Window show = 0;
+  if (!WaitFor([&] {
+        for (::Window window : session_.ClientsOfClass("dorvane_slideshow.exe"))
+          if (session_.Viewable(window)) show = window;
+        return show != 0;
+      }))
+    throw std::runtime_error("the slide show did not show");
+  return show;
+}
+
 ::Window WindowsProgram::StartTextEditor() {
   programs_.push_back(session_.Start({"wine", "notepad"}, WineEnvironment()));
   ::Window editor = 0;

@@ -41,6 +41,10 @@ class WindowsProgram : public Program {
   std::map<std::string, std::string> Probe(const std::vector<std::string>& args) const;
   // Every line of dorvane_probe's answer.
   std::vector<std::string> ProbeLines(const std::vector<std::string>& args) const;
+  // Another program's slide show over the whole primary monitor, always on top, white; it takes
+  // the top back (SetWindowPos(HWND_TOPMOST)) when activated and at each slide a click moves on
+  // to. Returns its X window once shown.
+  ::Window StartSlideShow();
   // Ends the prefix's Wine session (every program in it), e.g. for a setting read at its start.
   void EndWineSession();
 

@@ -9,8 +9,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <thread>
@@ -38,6 +40,52 @@ class WindowsProgramTest : public testing::Test {
   }
   bool WaitForLabel(const std::string& text) {
     return WaitFor([&] { return Label() == text; }, 5s);
+  }
+
+  // Windows' own z-order of the shown top-level windows, the topmost first, and its foreground
+  // window: whatever the X server shows under Wine.
+  struct ZOrder {
+    std::vector<std::string> classes, titles;
+    std::string foreground;
+    int Position(const std::string& windowClass) const {
+      const auto found = std::find(classes.begin(), classes.end(), windowClass);
+      return found == classes.end() ? -1 : static_cast<int>(found - classes.begin());
+    }
+    std::string TitleOf(const std::string& windowClass) const {
+      const int at = Position(windowClass);
+      return at < 0 ? "" : titles[static_cast<std::size_t>(at)];
+    }
+    bool IsAbove(const std::string& upper, const std::string& lower) const {
+      return Position(upper) >= 0 && Position(lower) > Position(upper);
+    }
+  };
+  ZOrder Stacking() {
+    ZOrder order;
+    for (const std::string& line : program.ProbeLines({"zorder"})) {
+      char windowClass[256], title[256];
+      if (std::sscanf(line.c_str(), "window=%255[^|]|%255[^|]|", windowClass, title) == 2) {
+        order.classes.push_back(windowClass);
+        order.titles.push_back(title);
+      } else if (line.rfind("foreground=", 0) == 0) {
+        order.foreground = line.substr(11);
+      }
+    }
+    return order;
+  }
+
+  // The slide show over the whole screen, moved on to its second slide by the presenter's click
+  // that gave it the keyboard (mutter maps a new window under the focused clock): focused in X
+  // and the foreground window in Windows. The pointer stays over the slide, far from the clock.
+  ::Window StartPresentation() {
+    const ::Window show = program.StartSlideShow();
+    EXPECT_EQ(session.Geometry(show), (Rect{0, 0, session.ScreenWidth(), session.ScreenHeight()}));
+    desktop.PointAt(show);
+    session.Click(kLeft);
+    EXPECT_TRUE(WaitFor([&] {
+      return session.Focus() == show && Stacking().TitleOf("SlideShow").rfind("Slide 2 ", 0) == 0;
+    })) << "the slide show did not get the keyboard";
+    EXPECT_EQ(Stacking().foreground, "SlideShow");
+    return show;
   }
 
   Desktop desktop;
@@ -211,6 +259,64 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   EXPECT_EQ(seen.Count(kGreen), 0);
   desktop.WaitForFocus(about);
   session.Key(XK_Return);
+}
+
+// A full-screen slide show that is itself always on top and takes the top back at every slide,
+// as PowerPoint's does: the raise each second puts the clock above it again, without taking the
+// keyboard from it.
+TEST_F(WindowsProgramTest,
+       WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop) {
+  desktop.StartClock();
+  const ::Window show = StartPresentation();
+  // The clock raises itself once a second, so Windows has it back above within a second of a
+  // slide; a look through the probe takes 0.3 s or more under Wine, and the look that sees it may
+  // have begun just before the raise. Seen here from the click: 0.2 to 1.1 s idle, up to 1.5 s
+  // with both cores busy. 2.5 s leaves a loaded machine room and still fails a clock that misses
+  // a raise (2 s, and the look) or never comes back; how long each took is in the log.
+  constexpr auto kLimit = 2500ms;
+  for (int slide = 3; slide <= 7; ++slide) {
+    const std::string shown = "Slide " + std::to_string(slide) + " ";
+    const auto clicked = std::chrono::steady_clock::now();
+    session.Click(kLeft);  // the next slide: the slide show takes the top back
+    ZOrder seen;
+    std::vector<std::string> foregrounds;
+    const bool back = WaitFor(
+        [&] {
+          seen = Stacking();
+          if (foregrounds.empty() || foregrounds.back() != seen.foreground)
+            foregrounds.push_back(seen.foreground);
+          return seen.TitleOf("SlideShow").rfind(shown, 0) == 0 &&
+                 seen.IsAbove("TForm", "SlideShow");
+        },
+        kLimit);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - clicked);
+    std::cout << shown << "shown: the clock " << (back ? "back above it after " : "still under at ")
+              << took.count() << " ms\n";
+    // Its own SetWindowPos(HWND_TOPMOST) had put it over the clock, as it says in its title.
+    EXPECT_EQ(seen.TitleOf("SlideShow"), shown + "on top");
+    EXPECT_TRUE(back) << "the clock stayed under the slide show; Windows' order: "
+                      << testing::PrintToString(seen.classes);
+    EXPECT_EQ(foregrounds, std::vector<std::string>{"SlideShow"})
+        << "the foreground windows seen while waiting";
+  }
+  EXPECT_EQ(session.Focus(), show) << "the slide show lost the keyboard in X";
+}
+
+// What the screen shows at the clock's place (the root window's pixels, not the clock's own) once
+// Windows has it above the focused full-screen slide show: its text, not the white slide.
+TEST_F(WindowsProgramTest, TheScreenShowsTheClockOverAFocusedFullScreenSlideShow) {
+  const ::Window clock = desktop.StartClock();
+  StartPresentation();
+  ASSERT_TRUE(WaitFor([&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s))
+      << "Windows keeps the clock under the slide show";
+  const Rect where = session.Geometry(clock);
+  const auto ink = [&] {
+    return where.width * where.height - session.Capture(where).Count(Rgb{255, 255, 255}, 60);
+  };
+  EXPECT_TRUE(WaitFor([&] { return ink() >= 20; }, 5s))
+      << "the slide show covers the clock on the screen: " << ink() << " pixels of text seen";
+  EXPECT_EQ(Stacking().foreground, "SlideShow");
 }
 
 // Rows of the clock's face the text's ink reaches.
