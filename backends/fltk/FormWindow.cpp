@@ -239,7 +239,7 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   }
   // Looked at again next time: it may take more than one raise, or not be let.
   if (override())
-    RaiseUnmanaged(xid, standing.lowestOwnOver);
+    RaiseUnmanaged(xid, standing.lowestOwnOver, standing.coveredByUnmanaged);
   else
     Raise(xid);
 }

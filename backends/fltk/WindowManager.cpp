@@ -110,6 +110,7 @@ int IgnoreError(Display*, XErrorEvent*) {
 struct Area {
   int x, y, width, height;
   bool viewable;
+  bool unmanaged;
 };
 
 std::optional<Area> AreaOf(::Window window) {
@@ -121,7 +122,8 @@ std::optional<Area> AreaOf(::Window window) {
   const int border = attributes.border_width;
   return Area{attributes.x, attributes.y, attributes.width + 2 * border,
               attributes.height + 2 * border,
-              attributes.map_state == IsViewable && attributes.c_class == InputOutput};
+              attributes.map_state == IsViewable && attributes.c_class == InputOutput,
+              attributes.override_redirect != 0};
 }
 
 bool Overlap(const Area& a, const Area& b) {
@@ -154,15 +156,21 @@ Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels) 
     if (!other || !other->viewable || !Overlap(*own, *other)) continue;
     const bool ours =
         std::find(ownTopLevels.begin(), ownTopLevels.end(), *above) != ownTopLevels.end();
-    if (!ours)
+    if (!ours) {
       standing.covered = true;
+      standing.coveredByUnmanaged = standing.coveredByUnmanaged || other->unmanaged;
+    }
     else if (!standing.lowestOwnOver)
       standing.lowestOwnOver = *above;
   }
   return standing;
 }
 
-void RaiseUnmanaged(::Window window, ::Window under) {
+void RaiseUnmanaged(::Window window, ::Window under, bool mapAgain) {
+  if (mapAgain) {
+    XUnmapWindow(fl_display, window);
+    XMapWindow(fl_display, window);
+  }
   XWindowChanges changes{};
   changes.stack_mode = under ? Below : Above;
   changes.sibling = under;

@@ -30,6 +30,8 @@ void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha);
 struct Standing {
   // Not viewable, or a window of another program stacked above it overlaps it.
   bool covered = false;
+  // One of those is itself not managed by the window manager (override-redirect).
+  bool coveredByUnmanaged = false;
   // The lowest of the program's own windows (given as top-levels) stacked above it and
   // overlapping it, or 0.
   ::Window lowestOwnOver = 0;
@@ -40,8 +42,10 @@ Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels);
 // keyboard focus stays where it is.
 void Raise(::Window window);
 // Back on top of every window, or just under `under` (a top-level), for a window that is not
-// managed (override-redirect): the server restacks it at once, and no focus moves.
-void RaiseUnmanaged(::Window window, ::Window under);
+// managed (override-redirect): the server restacks it at once, and no focus moves. Over another
+// such window it is mapped anew: mutter's compositor draws those in the order they were mapped,
+// whatever their stacking.
+void RaiseUnmanaged(::Window window, ::Window under, bool mapAgain);
 // Whether an X event is a report of the root's children (mapped, moved, restacked, gone...).
 bool IsStackingReport(const XEvent& event);
 // Whether the report can have put a window over another (a map, move or restack).
