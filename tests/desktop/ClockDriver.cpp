@@ -9,6 +9,7 @@
 namespace e2e {
 
 std::vector<MenuBand> MenuBands(const Image& menu) {
+  if (menu.Width() < 8 || menu.Height() < 8) return {};  // not drawn, or gone as it was read
   const Rgb background = menu.At(menu.Width() / 2, menu.Height() - 4);
   const std::vector<bool> shape = menu.Shape(background);
   constexpr int edge = 3;  // the menu's own frame

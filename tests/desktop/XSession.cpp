@@ -388,6 +388,11 @@ std::vector<::Window> XSession::Popups() const {
     return found;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
+    // No window that draws nothing (KWin's and xfwm4's screen edges and hot corners) or lies off
+    // the screen (xfwm4 keeps one of its own at -1000,-1000): no menu is either.
+    if (!XGetWindowAttributes(display_, children[i], &a) || a.c_class == InputOnly ||
+        a.x + a.width <= 0 || a.y + a.height <= 0 || a.x >= ScreenWidth() || a.y >= ScreenHeight())
+      continue;
     // Not the window manager's own: its 1x1 helpers, and a compositing manager's output window
     // over the whole screen.
     if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect &&
