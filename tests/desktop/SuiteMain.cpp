@@ -1,5 +1,6 @@
-// The desktop suite's entry: --program=linux|windows and --wm=openbox|mutter choose what a run
-// works (ctest gives them; by hand DORVANE_TEST_PROGRAM and DORVANE_TEST_WM do the same).
+// The desktop suite's entry: --program=linux|windows and --wm=openbox|mutter|kwin|xfwm4 choose
+// what a run works (ctest gives them; by hand DORVANE_TEST_PROGRAM and DORVANE_TEST_WM do the
+// same).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
