@@ -120,7 +120,9 @@ std::optional<Area> AreaOf(::Window window) {
   XSetErrorHandler(previous);
   if (!known) return std::nullopt;
   const int border = attributes.border_width;
-  return Area{attributes.x, attributes.y, attributes.width + 2 * border,
+  return Area{attributes.x,
+              attributes.y,
+              attributes.width + 2 * border,
               attributes.height + 2 * border,
               attributes.map_state == IsViewable && attributes.c_class == InputOutput,
               attributes.override_redirect != 0};
@@ -159,8 +161,7 @@ Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels) 
     if (!ours) {
       standing.covered = true;
       standing.coveredByUnmanaged = standing.coveredByUnmanaged || other->unmanaged;
-    }
-    else if (!standing.lowestOwnOver)
+    } else if (!standing.lowestOwnOver)
       standing.lowestOwnOver = *above;
   }
   return standing;

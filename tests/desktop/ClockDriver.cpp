@@ -76,7 +76,7 @@ std::optional<::Window> ClockDriver::OpenMenu(::Window clock) {
   session_.Click(3);
   ::Window menu = 0;
   const bool open = WaitFor([&] {
-    const auto popups = session_.Popups();
+    const auto popups = session_.Popups(session_.ClientsNamed("Form1"));
     if (popups.empty()) return false;
     menu = popups.back();
     return MenuBands(session_.Capture(session_.Geometry(menu))).size() == 16;

@@ -52,7 +52,7 @@ void Desktop::PointAt(::Window window) const {
   session_->Click(kRight);
   ::Window menu = 0;
   const bool open = WaitFor([&] {
-    const auto popups = session_->Popups();
+    const auto popups = session_->Popups(program_->Clocks());
     if (popups.empty()) return false;
     menu = popups.back();
     return true;

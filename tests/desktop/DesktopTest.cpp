@@ -61,25 +61,26 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   // the time a busy machine needs.
   EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == corner; }, 10s));
   EXPECT_EQ(session->Geometry(clock), corner);
-  // As the window manager sees it: out of the taskbar is also out of mutter's window switcher.
+  // Out of the taskbar and the window switchers: a window the window manager does not manage at
+  // all (the Linux clock) is in no list of its; a managed one asks to be left out, and above.
   const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"};
-  const auto hasAll = [&] {
+  const auto leftOut = [&] {
+    if (!session->Managed(clock)) return true;
     const auto state = session->AtomList(clock, "_NET_WM_STATE");
     return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& atom) {
       return std::find(state.begin(), state.end(), atom) != state.end();
     });
   };
-  EXPECT_TRUE(WaitFor(hasAll, 10s));
-  const auto state = session->AtomList(clock, "_NET_WM_STATE");
-  for (const std::string& expected : wanted)
-    EXPECT_NE(std::find(state.begin(), state.end(), expected), state.end()) << expected;
+  EXPECT_TRUE(WaitFor(leftOut, 10s)) << "the clock is listed in the taskbar or not above";
   EXPECT_EQ(session->Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
             std::vector<unsigned long>{150UL * 0x01010101UL});
-  // Motif hints: the decorations field is set (flag 2) and asks for none.
-  const auto motif = session->Cardinals(clock, "_MOTIF_WM_HINTS");
-  ASSERT_GE(motif.size(), 3u);
-  EXPECT_TRUE(motif[0] & 2);
-  EXPECT_EQ(motif[2], 0u);
+  if (session->Managed(clock)) {
+    // Motif hints: the decorations field is set (flag 2) and asks for none.
+    const auto motif = session->Cardinals(clock, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    EXPECT_TRUE(motif[0] & 2);
+    EXPECT_EQ(motif[2], 0u);
+  }
   EXPECT_EQ(session->Geometry(clock), corner) << "no frame around it";
 }
 
@@ -105,8 +106,9 @@ int StackPosition(Display* display, ::Window window) {
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   // What lies under the clock: a window of a known colour over the whole screen, shown first.
   const Rgb under{0, 64, 128};
-  const ::Window background = session->ShowPlainWindow(
-      {0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL, "background", false);
+  const ::Window background =
+      session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL,
+                               "background", XSession::Stacking::Normal);
   ASSERT_TRUE(WaitFor([&] { return session->Viewable(background); }));
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
@@ -130,21 +132,30 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
 TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window clock = StartClock();
   Display* display = session->Dpy();
-  // Another program's always-on-top window over the corner, shown after the clock, so first
-  // above it.
+  // Another program's always-on-top window over the corner, shown and brought to the front while
+  // the clock is held still, so first above it.
   const int width = 300, height = 200;
-  const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(
-      {session->ScreenWidth() - width, session->ScreenHeight() - height, width, height});
-  ASSERT_TRUE(WaitFor([&] { return session->Viewable(cover); }));
+  const Rect corner{session->ScreenWidth() - width, session->ScreenHeight() - height, width,
+                    height};
+  desktop.TheProgram().Hold(true);
+  const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(corner);
+  const bool shown = WaitFor([&] { return session->Viewable(cover); });
   // The user brings it to the front (mutter shows a new window under the focused clock).
   session->AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
-  ASSERT_TRUE(
-      WaitFor([&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s))
-      << "the other window never came over the clock";
+  const bool covering =
+      WaitFor([&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s);
+  desktop.TheProgram().Hold(false);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(covering) << "the other window never came over the clock";
   const bool clockOnTop =
       WaitFor([&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s);
   EXPECT_TRUE(clockOnTop) << "the clock stays under a window that covers it";
-  EXPECT_TRUE(WaitUntilShows(clock, FormColour()));
+  // Seen on the screen, not only in the stacking order: no longer the cover's white there (the
+  // clock's face, blended with the cover under a compositor, is darker).
+  const Rect c = session->Geometry(clock);
+  const Rgb white{255, 255, 255};
+  EXPECT_TRUE(WaitFor([&] { return session->Capture(c).Count(white, 3) < c.width * c.height / 2; }))
+      << "the screen shows the cover where the clock is";
 }
 
 TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) {
@@ -525,7 +536,7 @@ TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   EXPECT_TRUE(WaitForTick(clock));  // time for the moves to have been seen
   EXPECT_EQ(session->Geometry(clock), start);
   session->Release(kRight);  // opens the menu where the pointer is
-  EXPECT_TRUE(WaitFor([&] { return !session->Popups().empty(); }));
+  EXPECT_TRUE(WaitFor([&] { return !session->Popups(desktop.TheProgram().Clocks()).empty(); }));
   session->Key(XK_Escape);
   EXPECT_EQ(session->Geometry(clock), start);
 }

@@ -1,5 +1,6 @@
 #include "LinuxProgram.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -94,7 +95,15 @@ std::vector<std::string> LinuxProgram::OpenedAddresses() const {
 }
 
 ::Window LinuxProgram::ShowAlwaysOnTopWindow(const Rect& where) {
-  return session_.ShowPlainWindow(where, 0xFFFFFFUL, "cover", true);
+  // No window manager stacks anything over the clock, which it does not manage: what can come
+  // over it is another window no window manager manages, such as another program's on-screen
+  // display, mapped on top.
+  return session_.ShowPlainWindow(where, 0xFFFFFFUL, "cover", XSession::Stacking::Unmanaged);
+}
+
+void LinuxProgram::Hold(bool held) {
+  for (Process& program : programs_)
+    if (!program.Poll()) kill(program.Pid(), held ? SIGSTOP : SIGCONT);
 }
 
 ::Window LinuxProgram::StartTextEditor() {

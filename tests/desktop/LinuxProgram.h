@@ -28,6 +28,7 @@ class LinuxProgram : public Program {
   std::string HelpAddress() const override;
   std::vector<std::string> OpenedAddresses() const override;
   ::Window ShowAlwaysOnTopWindow(const Rect& where) override;
+  void Hold(bool held) override;
   ::Window StartTextEditor() override;
   std::string TextTyped() const override;
 

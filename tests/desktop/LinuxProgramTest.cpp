@@ -24,14 +24,17 @@ class LinuxProgramTest : public testing::Test {
   LinuxProgram& program = dynamic_cast<LinuxProgram&>(desktop.TheProgram());
 };
 
-TEST_F(LinuxProgramTest, TheWindowAsksToBeLeftOutOfThePager) {
+TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
+  // Taskbars, pagers and window switchers list the window manager's clients; the clock is not one:
+  // no window manager stacks it under another window, hides it or leaves it on another workspace.
   const ::Window clock = desktop.StartClock();
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        const auto state = session.AtomList(clock, "_NET_WM_STATE");
-        return std::find(state.begin(), state.end(), "_NET_WM_STATE_SKIP_PAGER") != state.end();
-      },
-      10s));
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(session.Dpy(), clock, &attributes));
+  EXPECT_TRUE(attributes.override_redirect);
+  for (const char* list : {"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING"}) {
+    const auto clients = session.Cardinals(DefaultRootWindow(session.Dpy()), list);
+    EXPECT_EQ(std::find(clients.begin(), clients.end(), clock), clients.end()) << list;
+  }
 }
 
 TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {

@@ -55,8 +55,11 @@ class Program {
   virtual std::string HelpAddress() const = 0;
   virtual std::vector<std::string> OpenedAddresses() const = 0;
   // Another program of this platform showing an always-on-top white window there, titled
-  // "cover"; its X window.
+  // "cover", of the kind that can come over the clock; its X window.
   virtual ::Window ShowAlwaysOnTopWindow(const Rect& where) = 0;
+  // Holds the program's clocks still (nothing they do happens until let go), where the platform
+  // allows it, so that a scenario can set up what the clock then has to answer.
+  virtual void Hold(bool held) = 0;
   // Another program of this platform with a text field, started and focused, for a user to type
   // into; then what it received.
   virtual ::Window StartTextEditor() = 0;

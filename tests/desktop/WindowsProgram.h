@@ -32,6 +32,9 @@ class WindowsProgram : public Program {
   std::string HelpAddress() const override;
   std::vector<std::string> OpenedAddresses() const override;
   ::Window ShowAlwaysOnTopWindow(const Rect& where) override;
+  // Wine's programs wait on each other's messages through wineserver: a held clock could hold up
+  // the other program too. The Windows clock is not held.
+  void Hold(bool) override {}
   ::Window StartTextEditor() override;
   std::string TextTyped() const override;
 

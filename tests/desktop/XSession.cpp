@@ -346,9 +346,26 @@ std::vector<std::string> XSession::AtomList(::Window window, const char* propert
   return names;
 }
 
+std::vector<::Window> XSession::TopLevels() const {
+  std::vector<::Window> found;
+  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST"))
+    found.push_back(client);
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect)
+        found.push_back(children[i]);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
 std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const {
   std::vector<::Window> found;
-  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST")) {
+  for (::Window client : TopLevels()) {
     XClassHint hint{};
     if (XGetClassHint(display_, client, &hint)) {
       if (hint.res_class && wmClass == hint.res_class) found.push_back(client);
@@ -357,6 +374,11 @@ std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const
     }
   }
   return found;
+}
+
+bool XSession::Managed(::Window window) const {
+  const auto clients = Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST");
+  return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 std::string XSession::Title(::Window window) const {
@@ -369,7 +391,7 @@ std::string XSession::Title(::Window window) const {
 
 std::vector<::Window> XSession::ClientsNamed(const std::string& name) const {
   std::vector<::Window> found;
-  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST"))
+  for (::Window client : TopLevels())
     if (Title(client) == name) found.push_back(client);
   return found;
 }
@@ -380,7 +402,7 @@ std::optional<::Window> XSession::ClientNamed(const std::string& name) const {
   return found.front();
 }
 
-std::vector<::Window> XSession::Popups() const {
+std::vector<::Window> XSession::Popups(const std::vector<::Window>& except) const {
   ::Window root, parent, *children = nullptr;
   unsigned count = 0;
   std::vector<::Window> found;
@@ -397,7 +419,8 @@ std::vector<::Window> XSession::Popups() const {
     // over the whole screen.
     if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect &&
         a.map_state == IsViewable && a.width > 1 &&
-        !(a.width == ScreenWidth() && a.height == ScreenHeight()))
+        !(a.width == ScreenWidth() && a.height == ScreenHeight()) &&
+        std::find(except.begin(), except.end(), children[i]) == except.end())
       found.push_back(children[i]);
   }
   if (children) XFree(children);
@@ -453,11 +476,16 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
 }
 
 ::Window XSession::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
-                                   bool above) const {
+                                   Stacking stacking) const {
   Display* display = display_;
   const ::Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), where.x, where.y,
                                               static_cast<unsigned>(where.width),
                                               static_cast<unsigned>(where.height), 0, 0, pixel);
+  if (stacking == Stacking::Unmanaged) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(display, window, CWOverrideRedirect, &attributes);
+  }
   XSizeHints hints{};
   hints.flags = USPosition | USSize;
   hints.x = where.x;
@@ -465,7 +493,7 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
   hints.width = where.width;
   hints.height = where.height;
   XSetWMNormalHints(display, window, &hints);
-  if (above) {
+  if (stacking == Stacking::KeptAbove) {
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
     const Atom aboveAtom = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
     XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,

@@ -106,13 +106,17 @@ class XSession {
   Process Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv = {},
                 int stderrFd = -1) const;
 
-  // Top-level windows the window manager manages, with their WM_CLASS class or WM_NAME.
+  // Programs' top-level windows, with their WM_CLASS class or WM_NAME: those the window manager
+  // manages, and those it does not (override-redirect, as the Linux clock is).
   std::vector<::Window> ClientsOfClass(const std::string& wmClass) const;
   std::optional<::Window> ClientNamed(const std::string& name) const;
   std::vector<::Window> ClientsNamed(const std::string& name) const;
   std::string Title(::Window window) const;
-  // Viewable override-redirect windows (menus), newest last.
-  std::vector<::Window> Popups() const;
+  // Whether the window manager manages the window (it is in its client list).
+  bool Managed(::Window window) const;
+  // Viewable override-redirect windows other than these (menus, not the Linux clocks), topmost
+  // last.
+  std::vector<::Window> Popups(const std::vector<::Window>& except = {}) const;
   bool Viewable(::Window window) const;
   Rect Geometry(::Window window) const;  // in root coordinates
   std::vector<std::string> AtomList(::Window window, const char* property) const;
@@ -125,10 +129,12 @@ class XSession {
   // What the window itself draws, whatever covers it or blends it; nothing while it is hidden.
   Image CaptureWindow(::Window window) const;
 
-  // A window of one colour of our own, without a frame, exactly there; kept above others (as an
-  // always-on-top program asks) or not.
+  // A window of one colour of our own, without a frame, exactly there: managed by the window
+  // manager and kept above others (as an always-on-top program asks) or not, or not managed at all
+  // (as an on-screen display), mapped on top.
+  enum class Stacking { Normal, KeptAbove, Unmanaged };
   ::Window ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
-                           bool above) const;
+                           Stacking stacking) const;
 
   void MoveTo(int x, int y) const;
   void Press(unsigned button) const;
@@ -161,6 +167,7 @@ class XSession {
   void SetResources(const std::optional<std::string>& resources) const;
 
  private:
+  std::vector<::Window> TopLevels() const;
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);

@@ -1,0 +1,254 @@
+// The clock above everything a person puts on the screen while presenting: a focused full-screen
+// window (a PDF presentation, a video), another workspace, the desktop shown. Whether the clock is
+// there is read from the screen, never from the clock's own window: being covered is the fault.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Desktop.h"
+
+namespace {
+using namespace e2e;
+
+// A one-page PDF filled with one colour (0.2, 0.4, 0.8), written by hand: no tool is needed to
+// make it.
+std::filesystem::path WriteDeck(const std::filesystem::path& folder) {
+  const std::string content = "0.2 0.4 0.8 rg 0 0 800 600 re f";
+  const std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 800 600] /Contents 4 0 R >>",
+      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t table = pdf.size();
+  std::ostringstream tail;
+  tail << "xref\n0 " << objects.size() + 1 << "\n0000000000 65535 f \n";
+  for (std::size_t offset : offsets) {
+    tail.width(10);
+    tail.fill('0');
+    tail << offset << " 00000 n \n";
+  }
+  tail << "trailer\n<< /Size " << objects.size() + 1 << " /Root 1 0 R >>\nstartxref\n"
+       << table << "\n%%EOF\n";
+  pdf += tail.str();
+  const auto path = folder / "deck.pdf";
+  std::ofstream(path, std::ios::binary) << pdf;
+  return path;
+}
+
+enum class FullScreen { PdfPresentation, Video };
+
+std::string NameOf(const testing::TestParamInfo<FullScreen>& info) {
+  return info.param == FullScreen::PdfPresentation ? "PdfPresentation" : "Video";
+}
+
+class AboveEverythingTest : public testing::Test {
+ protected:
+  AboveEverythingTest()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("dorvane-full-screen-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~AboveEverythingTest() override {
+    others_.clear();  // stopped while the session is still there
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Starts a real program full screen and waits until the window manager has it focused and
+  // covering the whole screen; returns its window.
+  ::Window StartFullScreen(FullScreen kind) {
+    std::vector<std::string> argv;
+    if (kind == FullScreen::PdfPresentation)
+      argv = {"dbus-run-session", "--", "evince", "--presentation", WriteDeck(folder_).string()};
+    else
+      argv = {"mpv",
+              "--fs",
+              "--vo=x11",
+              "--no-audio",
+              "--no-config",
+              "--no-osc",
+              "--really-quiet",
+              "av://lavfi:color=c=white:size=320x240:rate=5"};
+    others_.push_back(Process::Group(
+        argv, {"DISPLAY=" + session.DisplayName(), "NO_AT_BRIDGE=1", "HOME=" + folder_.string()}));
+    const Rect screen{0, 0, session.ScreenWidth(), session.ScreenHeight()};
+    ::Window window = 0;
+    const bool shown = WaitFor(
+        [&] {
+          const auto active =
+              session.Cardinals(DefaultRootWindow(session.Dpy()), "_NET_ACTIVE_WINDOW");
+          if (active.empty() || active[0] == 0 || Clocks().count(active[0])) return false;
+          const auto state = session.AtomList(active[0], "_NET_WM_STATE");
+          window = active[0];
+          return session.Geometry(window) == screen &&
+                 std::find(state.begin(), state.end(), "_NET_WM_STATE_FULLSCREEN") != state.end();
+        },
+        60s);
+    if (!shown) throw std::runtime_error("no focused full-screen window");
+    return window;
+  }
+
+  ::Window ActiveWindow() const { return static_cast<::Window>(RootNumber("_NET_ACTIVE_WINDOW")); }
+
+  std::set<::Window> Clocks() {
+    const auto clocks = desktop.TheProgram().Clocks();
+    return {clocks.begin(), clocks.end()};
+  }
+
+  // What the screen shows at the clock differs from what the window under it draws there: the
+  // clock is on the screen (under a compositor, blended with what is under it).
+  bool SeenOver(::Window clock, ::Window under) const {
+    const Rect c = session.Geometry(clock);
+    const Rect u = session.Geometry(under);
+    const Image screen = session.Capture(c);
+    const Image below = session.CaptureWindow(under);
+    if (screen.Width() != c.width || below.Width() == 0) return false;
+    int differing = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const int bx = c.x - u.x + x, by = c.y - u.y + y;
+        if (bx < 0 || by < 0 || bx >= below.Width() || by >= below.Height()) continue;
+        const Rgb a = screen.At(x, y), b = below.At(bx, by);
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++differing;
+      }
+    return differing >= c.width * c.height / 2;
+  }
+
+  // The clock's text changes on the screen, as at every tick.
+  bool TicksOnTheScreen(::Window clock) const {
+    const Rect c = session.Geometry(clock);
+    const auto shape = [&] {
+      const Image image = session.Capture(c);
+      return image.Shape(image.At(1, c.height - 2));
+    };
+    const std::vector<bool> before = shape();
+    return WaitFor([&] { return shape() != before; }, 10s);
+  }
+
+  // A number the window manager keeps on the root window, or -1 before it has set it.
+  long RootNumber(const char* property) const {
+    const auto values = session.Cardinals(DefaultRootWindow(session.Dpy()), property);
+    return values.empty() ? -1 : static_cast<long>(values[0]);
+  }
+
+  void AskTheDesktop(const char* message, long value) {
+    session.AskWindowManager(DefaultRootWindow(session.Dpy()), message, {value, CurrentTime});
+  }
+
+  Desktop desktop;
+  XSession& session = desktop.Session();
+  std::filesystem::path folder_;
+  std::vector<Process> others_;
+};
+
+class OverFullScreenTest : public AboveEverythingTest,
+                           public testing::WithParamInterface<FullScreen> {};
+
+TEST_P(OverFullScreenTest, TheClockShowsAndTicksOverAFocusedFullScreenWindow) {
+  const ::Window clock = desktop.StartClock();
+  const ::Window full = StartFullScreen(GetParam());
+  EXPECT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s))
+      << "the full-screen window covers the clock";
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  // Nothing taken from the program presenting.
+  EXPECT_EQ(ActiveWindow(), full);
+}
+
+TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack) {
+  const ::Window clock = desktop.StartClock();
+  const ::Window full = StartFullScreen(GetParam());
+  ASSERT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
+
+  // The menu, on the screen over the full-screen window.
+  const ::Window menu = desktop.OpenMenu(clock);
+  EXPECT_TRUE(WaitFor([&] { return SeenOver(menu, full); }, 10s)) << "the menu is hidden";
+  desktop.CloseMenu(menu);
+
+  // The custom-time dialog: over it, with the keyboard; the focus goes back when it closes.
+  desktop.ChooseRow(clock, kCustomTimeRow);
+  const ::Window dialog = desktop.WaitForWindowNamed(kQueryTitle);
+  EXPECT_TRUE(WaitFor([&] { return SeenOver(dialog, full); }, 10s)) << "the dialog is hidden";
+  ASSERT_TRUE(desktop.WaitForFocus(dialog));
+  session.Type("2");
+  session.Key(XK_Return);
+  ASSERT_TRUE(desktop.WaitUntilGone(dialog));
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "Enter did not start 2 minutes";
+  EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == full; }, 10s))
+      << "the focus did not go back to the presentation";
+
+  // A message box, closed with Escape.
+  desktop.ChooseRow(clock, kAboutRow);
+  const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
+  EXPECT_TRUE(WaitFor([&] { return SeenOver(about, full); }, 10s)) << "the box is hidden";
+  ASSERT_TRUE(desktop.WaitForFocus(about));
+  session.Key(XK_Escape);
+  ASSERT_TRUE(desktop.WaitUntilGone(about));
+  EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == full; }, 10s))
+      << "the focus did not go back to the presentation";
+  EXPECT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OverFullScreenTest,
+                         testing::Values(FullScreen::PdfPresentation, FullScreen::Video), NameOf);
+
+TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
+  const ::Window clock = desktop.StartClock();
+  const Rect before = session.Geometry(clock);
+  ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_NUMBER_OF_DESKTOPS") >= 2; }));
+  AskTheDesktop("_NET_CURRENT_DESKTOP", 1);
+  ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_CURRENT_DESKTOP") == 1; }));
+  EXPECT_TRUE(session.Viewable(clock)) << "left behind on the first workspace";
+  EXPECT_EQ(session.Geometry(clock), before);
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  // And it still answers there.
+  const ::Window menu = desktop.OpenMenu(clock);
+  desktop.CloseMenu(menu);
+  AskTheDesktop("_NET_CURRENT_DESKTOP", 0);
+  ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_CURRENT_DESKTOP") == 0; }));
+  EXPECT_TRUE(session.Viewable(clock));
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+}
+
+TEST_F(AboveEverythingTest, WhileTheDesktopIsShownTheClockStaysAndWorks) {
+  const ::Window clock = desktop.StartClock();
+  // On the screen first, as a person sees it: mutter hides a window mapped a moment before the
+  // desktop is shown, before its compositor had drawn it once, and then never shows it.
+  ASSERT_TRUE(TicksOnTheScreen(clock));
+  AskTheDesktop("_NET_SHOWING_DESKTOP", 1);
+  ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_SHOWING_DESKTOP") == 1; }));
+  EXPECT_TRUE(session.Viewable(clock)) << "hidden with the other windows";
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  // A double-click, a drag and the menu.
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  desktop.PointAt(clock);
+  session.DoubleClick(kLeft);
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "the double-click did not restart it";
+  const Rect start = session.Geometry(clock);
+  session.MoveTo(start.x + 10, start.y + 5);
+  session.Press(kLeft);
+  for (int step = 1; step <= 8; ++step)
+    session.MoveTo(start.x + 10 - 20 * step, start.y + 5 - 10 * step);
+  session.Release(kLeft);
+  const Rect dragged{start.x - 160, start.y - 80, start.width, start.height};
+  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == dragged; }, 10s));
+  desktop.CloseMenu(desktop.OpenMenu(clock));
+  EXPECT_TRUE(session.Viewable(clock));
+}
+
+}  // namespace
