@@ -4,7 +4,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
-#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -110,11 +109,33 @@ std::optional<int> Process::Poll() {
   return status_;
 }
 
+namespace {
+// Whether a process of the group still runs. One that has ended but is not yet reaped does not
+// count: the helpers a session bus starts are handed to init, which reaps them when it will.
+bool GroupRuns(pid_t group) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    FILE* file = std::fopen((entry.path() / "stat").c_str(), "r");
+    if (!file) continue;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, file) != nullptr;
+    std::fclose(file);
+    const char* afterName = read ? std::strrchr(line, ')') : nullptr;
+    char state = 0;
+    int parent = 0, processGroup = 0;
+    if (afterName && std::sscanf(afterName, ") %c %d %d", &state, &parent, &processGroup) == 3 &&
+        processGroup == group && state != 'Z' && state != 'X')
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 void Process::Stop() {
   if (pid_ < 0) return;
   const pid_t target = group_ ? -pid_ : pid_;
   // A group outlives its first process: the helpers a session bus started stay in it.
-  const auto groupGone = [&] { return !group_ || (kill(target, 0) != 0 && errno == ESRCH); };
+  const auto groupGone = [&] { return !group_ || !GroupRuns(pid_); };
   if (Poll() && groupGone()) return;
   kill(target, SIGTERM);
   if (!WaitFor([&] { return Poll().has_value() && groupGone(); }, 5s)) {
