@@ -1,5 +1,6 @@
 #pragma once
-// Colour values as the desktop platform lays them out: 0x00BBGGRR.
+// Colour values as the desktop platform lays them out: 0x00BBGGRR. The component layer's colours
+// (ui/Types.h) are of this type too.
 #include <cstdint>
 
 using TColor = std::uint32_t;

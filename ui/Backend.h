@@ -61,6 +61,9 @@ struct MenuRow {
 
 enum class MessageKind { Information, Error };
 
+// The longest text the input query offers and takes back.
+inline constexpr int kMaxInputLength = 255;
+
 // One monitor's area, in the units and coordinates of form positions.
 struct MonitorArea {
   int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -124,7 +127,8 @@ class Backend {
   // Modal: shows the rows at the screen point, kept fully on screen, and returns the row chosen.
   virtual std::optional<std::size_t> TrackPopupMenu(const std::vector<MenuRow>& rows, int x,
                                                     int y) = 0;
-  // Modal, centred on the screen. Returns true and the edited value on OK.
+  // Modal, centred on the screen, its edit taking at most kMaxInputLength characters. Returns true
+  // and the edited value on OK.
   virtual bool InputQuery(const std::string& title, const std::string& prompt,
                           std::string& value) = 0;
   // Modal, centred on the screen, one OK button.
@@ -147,8 +151,19 @@ void DispatchDueTimers() noexcept;
 // longer overlaps any monitor returns to the primary monitor's bottom-right corner.
 void DisplayChanged() noexcept;
 
-// Hands the exception being handled to the application object, which shows it; for the places
-// where an event enters the components.
+// Hands the exception being handled to the application object, which shows it (before there is
+// one, it is said on the standard error).
 void ReportException() noexcept;
+
+// Runs the action; an exception it lets out is reported (ReportException) and goes no further.
+// Every place where an event enters the components runs through it.
+template <class Action>
+void Guarded(Action&& action) noexcept {
+  try {
+    action();
+  } catch (...) {
+    ReportException();
+  }
+}
 
 }  // namespace ui

@@ -54,7 +54,6 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
   // The context menu opens when the right button is released, at the pointer.
   if (button == mbRight && PopupMenu() && Parent()) {
-    PopupMenu()->PopupComponent = this;
     PopupMenu()->Popup(Parent()->Left() + BoundsLeft() + x, Parent()->Top() + BoundsTop() + y);
   }
 }
@@ -69,8 +68,6 @@ TLabel::TLabel(TComponent* Owner)
       Font(&font_),
       Color(clBtnFace, [this] { Invalidate(); }),
       Alignment(taLeftJustify, [this] { Invalidate(); }),
-      ParentFont(true),
-      Transparent(false),
       font_([this] { Invalidate(); }) {}
 
 ui::LabelLook TLabel::Look() const {

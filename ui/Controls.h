@@ -61,8 +61,6 @@ class TLabel : public TControl {
   TFont* const Font;
   Property<TColor> Color;  // painted behind the text
   Property<TAlignment> Alignment;
-  Property<bool> ParentFont;
-  Property<bool> Transparent;
 
   HWND Handle() const { return handle_; }
   void CreateNative(HWND form) override;

@@ -4,15 +4,11 @@
 #include "Forms.h"
 #include "UpdateBatch.h"
 
-namespace {
-constexpr std::size_t kMaxInputLength = 255;
-}
-
 bool InputQuery(const std::string& ACaption, const std::string& APrompt, std::string& Value) {
-  std::string edited = Value.substr(0, kMaxInputLength);
+  std::string edited = Value.substr(0, ui::kMaxInputLength);
   const ui::ModalPause pause;
   if (!ui::CurrentBackend().InputQuery(ACaption, APrompt, edited)) return false;
-  Value = edited.substr(0, kMaxInputLength);
+  Value = edited.substr(0, ui::kMaxInputLength);
   return true;
 }
 

@@ -36,37 +36,26 @@ void ui::ReportException() noexcept {
   }
 }
 
-namespace {
-template <class Action>
-void Guarded(Action&& action) noexcept {
-  try {
-    action();
-  } catch (...) {
-    ui::ReportException();
-  }
-}
-}  // namespace
-
 void ui::NativeEvents::NativeMouseDown(TMouseButton button, TShiftState shift, int x,
                                        int y) noexcept {
-  Guarded([&] { MouseDownEvent(button, shift, x, y); });
+  ui::Guarded([&] { MouseDownEvent(button, shift, x, y); });
 }
 
 void ui::NativeEvents::NativeMouseMove(TShiftState shift, int x, int y) noexcept {
-  Guarded([&] { MouseMoveEvent(shift, x, y); });
+  ui::Guarded([&] { MouseMoveEvent(shift, x, y); });
 }
 
 void ui::NativeEvents::NativeMouseUp(TMouseButton button, TShiftState shift, int x,
                                      int y) noexcept {
-  Guarded([&] { MouseUpEvent(button, shift, x, y); });
+  ui::Guarded([&] { MouseUpEvent(button, shift, x, y); });
 }
 
 void ui::NativeEvents::NativeMoved(int left, int top) noexcept {
-  Guarded([&] { MovedEvent(left, top); });
+  ui::Guarded([&] { MovedEvent(left, top); });
 }
 
 void ui::NativeEvents::NativeCloseRequest() noexcept {
-  Guarded([&] { CloseRequestEvent(); });
+  ui::Guarded([&] { CloseRequestEvent(); });
 }
 
 // ---- batched updates --------------------------------------------------------------------------
@@ -78,7 +67,7 @@ std::vector<std::pair<const void*, std::function<void()>>> waiting;
 void CarryOutWaiting() {
   // An update may start a batch of its own or defer more: take the list first.
   auto updates = std::exchange(waiting, {});
-  for (auto& [key, update] : updates) Guarded(update);
+  for (auto& [key, update] : updates) ui::Guarded(update);
 }
 }  // namespace
 

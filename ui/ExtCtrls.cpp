@@ -62,18 +62,14 @@ bool TTimer::FireIfDue(ui::TimePoint now) {
   // timer afterwards only if it is still there.
   const std::shared_ptr<bool> alive = alive_;
   const TNotifyEvent handler = OnTimer();
-  try {
-    handler(this);
-  } catch (...) {
-    // The timer keeps running; the application shows what went wrong.
-    ui::ReportException();
-  }
+  // The timer keeps running; the application shows what went wrong.
+  ui::Guarded([&] { handler(this); });
   if (*alive) firing_ = false;
   return true;
 }
 
 void ui::DispatchDueTimers() noexcept {
-  try {
+  Guarded([] {
     const ui::TimePoint now = ui::CurrentBackend().Now();
     // Every missed tick runs its handler, but the window system hears of the outcome once.
     const ui::UpdateBatch batch;
@@ -85,12 +81,6 @@ void ui::DispatchDueTimers() noexcept {
         if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
       if (!due || !due->FireIfDue(now)) break;
     }
-  } catch (...) {
-    ui::ReportException();
-  }
-  try {
-    ScheduleWakeUp();
-  } catch (...) {
-    ui::ReportException();
-  }
+  });
+  Guarded(ScheduleWakeUp);
 }

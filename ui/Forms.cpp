@@ -10,21 +10,16 @@ TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
 namespace {
+// Every form in existence, in the order they were made.
 std::vector<TForm*> allForms;
 }  // namespace
 
-const std::vector<TForm*>& ui::AllForms() {
-  return allForms;
-}
-
 void ui::DisplayChanged() noexcept {
-  try {
+  Guarded([] {
     // A form may be made or freed by what a move sets off: walk a copy.
     const std::vector<TForm*> forms = allForms;
     for (TForm* form : forms) form->KeepOnAMonitor();
-  } catch (...) {
-    ReportException();
-  }
+  });
 }
 
 // ---- TForm ----------------------------------------------------------------------------------
@@ -43,11 +38,7 @@ TForm::TForm(TComponent* Owner)
       Height(0, [this] { Changed(); }),
       Left(0, [this] { Changed(); }),
       Top(0, [this] { Changed(); }),
-      Font(&font_),
-      PixelsPerInch(96),
-      OldCreateOrder(false),
-      Handle([this] { return handle_ ? handle_ : CreateHandle(); }),
-      font_({}) {
+      Handle([this] { return handle_ ? handle_ : CreateHandle(); }) {
   allForms.push_back(this);
 }
 

@@ -12,12 +12,6 @@
 #include "Types.h"
 #include "WinApi.h"
 
-class TForm;
-namespace ui {
-// Every form in existence, in the order they were made.
-const std::vector<TForm*>& AllForms();
-}  // namespace ui
-
 class TForm : public TComponent, private ui::NativeEvents {
  public:
   explicit TForm(TComponent* Owner);
@@ -35,9 +29,6 @@ class TForm : public TComponent, private ui::NativeEvents {
   Property<int> Width, Height, Left, Top;
   Property<int>& ClientWidth = Width;
   Property<int>& ClientHeight = Height;
-  TFont* const Font;
-  Property<int> PixelsPerInch;
-  Property<bool> OldCreateOrder;
   // The window, made on first use.
   Getter<HWND> Handle;
 
@@ -67,7 +58,6 @@ class TForm : public TComponent, private ui::NativeEvents {
   void MovedEvent(int left, int top) override;
   void CloseRequestEvent() override;
 
-  TFont font_;
   HWND handle_ = nullptr;
   bool visible_ = false;
   std::vector<TControl*> controls_;

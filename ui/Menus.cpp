@@ -22,7 +22,6 @@ void TMenuItem::TurnSiblingsOff() {
 
 void TMenuItem::Click() {
   if (!Enabled()) return;
-  if (AutoCheck()) Checked = !Checked();
   if (OnClick) OnClick(this);
 }
 

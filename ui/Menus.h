@@ -17,7 +17,6 @@ class TMenuItem : public TComponent {
   Property<bool> Checked;
   Property<bool> RadioItem;
   Property<int> GroupIndex;
-  Property<bool> AutoCheck;  // off: a click leaves the mark to the handler
   TNotifyEvent OnClick;
   std::int32_t Tag = 0;
 
@@ -26,7 +25,7 @@ class TMenuItem : public TComponent {
   TMenuItem* Parent() const { return parent_; }
   bool IsLine() const { return Caption() == "-"; }
 
-  // What choosing the item does: nothing while disabled, else AutoCheck and then OnClick.
+  // What choosing the item does: nothing while disabled, else OnClick, which moves the mark.
   void Click();
 
  private:
@@ -41,8 +40,6 @@ class TPopupMenu : public TComponent {
   explicit TPopupMenu(TComponent* Owner);
 
   TMenuItem* const Items;
-  // The control whose right-click opened the menu last.
-  TComponent* PopupComponent = nullptr;
 
   // Shows the menu at the screen point and runs the item chosen, if any.
   void Popup(int X, int Y);

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "TColor.h"
+
 class TObject;
 
-using TColor = std::uint32_t;  // 0x00BBGGRR, or a system colour with the top bit set
-
+// A TColor with the top bit set names a system colour.
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clWhite = 0x00FFFFFF;
 inline constexpr TColor clSystemColor = 0x80000000;

@@ -15,23 +15,19 @@ int RunDorvane(const std::vector<std::string>& arguments, const CommandLineAnswe
     return request.ExitStatus;
   }
   InitializeUnit1();
-  try {
+  // Outside the application object's lifetime a failure is said on the standard error; within it,
+  // shown in an error box (an unnamed failure with an empty text).
+  ui::Guarded([&] {
     ApplicationScope scope;
-    try {
+    ui::Guarded([&] {
       Application->Initialize();
       // Installed as "dorvane", the program still calls itself Dorvane in its boxes.
       Application->Title = "Dorvane";
       Application->CreateForm(&Form1);
       if (request.Minutes) Form1->StartCountdown(*request.Minutes);
       Application->Run();
-    } catch (...) {
-      // Shown in an error box by the application object, an unnamed failure with an empty text.
-      ui::ReportException();
-    }
-  } catch (...) {
-    // Not even the application object could be made: said on the standard error.
-    ui::ReportException();
-  }
+    });
+  });
   Form1 = nullptr;  // freed with the application
   return 0;
 }

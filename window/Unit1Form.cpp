@@ -46,14 +46,9 @@ void TForm1::ApplyFormDescription() {
   Color = clBtnFace;
   TransparentColor = true;
   TransparentColorValue = clBlack;
-  Font->Color = clWindowText;
-  Font->Height = -11;
-  Font->Name = "MS Sans Serif";
   FormStyle = fsStayOnTop;
   AlphaBlend = true;
   AlphaBlendValue = 150;
-  OldCreateOrder = false;
-  PixelsPerInch = 96;
 
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->Name = "PopupMenu1";
@@ -83,7 +78,6 @@ void TForm1::ApplyFormDescription() {
   Label1->Font->Color = clBlue;
   Label1->Font->Height = -20;
   Label1->Font->Name = "MS Sans Serif";
-  Label1->ParentFont = false;
   Label1->PopupMenu = PopupMenu1;
   Label1->OnDblClick = Handler(this, &TForm1::Label1DblClick);
   Label1->OnMouseDown = Handler(this, &TForm1::Label1MouseDown);

@@ -23,7 +23,6 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
-constexpr int kMaxInputLength = 255;
 constexpr int kMenuLeading = 4;  // FLTK's space between menu rows, in pixels at any density
 
 int S(int units) {
@@ -224,8 +223,8 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
   promptBox.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP);
   Fl_Input field(margin, fieldTop, fieldWidth, buttonHeight);
   field.textsize(textSize);
-  field.maximum_size(kMaxInputLength);
-  field.value(value.substr(0, kMaxInputLength).c_str());
+  field.maximum_size(ui::kMaxInputLength);
+  field.value(value.substr(0, ui::kMaxInputLength).c_str());
   Fl_Return_Button ok(width - 2 * (buttonWidth + margin), buttonsTop, buttonWidth, buttonHeight,
                       "OK");
   ok.labelsize(textSize);

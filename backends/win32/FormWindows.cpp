@@ -386,11 +386,10 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
       return TRUE;
     }
     case WM_DPICHANGED:
-      try {
+      // A font the system refuses is reported like a handler's error.
+      ui::Guarded([&] {
         DpiChanged(window, form, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      } catch (...) {
-        ui::ReportException();  // a font the system refused
-      }
+      });
       return 0;
     case WM_ACTIVATE:
       // Activated while disabled, as by a click: a modal dialog is open and keeps the keyboard.

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
-constexpr int kMaxLength = 255;
 
 // Layout in dialog units, which follow the dialog font and so the density of the monitor the
 // dialog opens on (a per-monitor v2 program's dialogs are scaled to it by the system).
@@ -145,15 +144,6 @@ void FitTitle(HWND dialog, const std::string& title) {
   for (int id : {IDOK, IDCANCEL}) MoveBy(dialog, id, grow / 2, 0);
 }
 
-void CentreOnScreen(HWND dialog) {
-  RECT frame;
-  GetWindowRect(dialog, &frame);
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -161,7 +151,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
       SetDlgItemTextA(dialog, kPromptId, state->prompt->c_str());
       const HWND edit = GetDlgItem(dialog, kEditId);
-      SendMessageA(edit, EM_LIMITTEXT, kMaxLength, 0);
+      SendMessageA(edit, EM_LIMITTEXT, ui::kMaxInputLength, 0);
       SetWindowTextA(edit, state->value->c_str());
       FitTitle(dialog, *state->title);
       FitPrompt(dialog, *state->prompt);
@@ -173,7 +163,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         auto* state = reinterpret_cast<DialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-        char text[kMaxLength + 1] = {};
+        char text[ui::kMaxInputLength + 1] = {};
         GetDlgItemTextA(dialog, kEditId, text, sizeof text);
         *state->value = text;
         EndDialog(dialog, IDOK);
@@ -190,6 +180,15 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+void CentreOnScreen(HWND window) {
+  RECT frame;
+  if (!GetWindowRect(window, &frame)) return;
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {

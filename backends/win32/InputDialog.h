@@ -2,15 +2,20 @@
 // The one-line input dialog, built from an in-memory template.
 #include <string>
 
+#include "Backend.h"
 #include "WinApi.h"
 
 namespace win32 {
 
-// Modal, centred on the screen: the title, the prompt word-wrapped above an edit of at most 255
-// characters that opens with the whole value selected, "OK" (Enter) and "Cancel" (Esc). Returns
-// true and the edited value on OK; closing it any other way (the close box, Alt+F4, WM_CLOSE)
-// means Cancel. Topmost: above every window that is not, as a stay-on-top clock is.
+// Modal, centred on the screen: the title, the prompt word-wrapped above an edit of at most
+// ui::kMaxInputLength characters that opens with the whole value selected, "OK" (Enter) and
+// "Cancel" (Esc). Returns true and the edited value on OK; closing it any other way (the close box,
+// Alt+F4, WM_CLOSE) means Cancel. Topmost: above every window that is not, as a stay-on-top clock
+// is.
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value);
+
+// Our dialogs and boxes sit in the middle of the primary monitor; size and stacking are kept.
+void CentreOnScreen(HWND window);
 
 }  // namespace win32

@@ -13,15 +13,6 @@ namespace {
 HHOOK centringHook = nullptr;
 bool boxOnTop = false;
 
-void CentreOnScreen(HWND window) {
-  RECT rect;
-  if (!GetWindowRect(window, &rect)) return;
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 LRESULT CALLBACK CentreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = centringHook;
   char name[16] = {};

@@ -1,7 +1,6 @@
 // Reads what Windows reports about a running Dorvane, for the end-to-end tests: one "key=value"
 // line per fact on stdout. Usage: dorvane_probe COMMAND, where COMMAND is
 //   window                 the clock's window, its owner and its label
-//   pixels                 how many pixels of the window's screen area have which colour
 //   colours                the system's colours the form is painted in
 //   cover L T W H          shows another program's always-on-top window there until ended
 //   dialog                 the dialog or message box on top: title, place, controls
@@ -19,7 +18,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,61 +101,6 @@ int Window() {
     PrintRect("label_rect", rect);
   }
   std::printf("foreground=%s\n", ClassOf(GetForegroundWindow()).c_str());
-  return 0;
-}
-
-// Counts the screen's pixels over the window by colour: the label's text colours and the face.
-int Pixels() {
-  const HWND form = TheForm();
-  if (!form) return 1;
-  RECT rect;
-  GetWindowRect(form, &rect);
-  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  int blue = 0, green = 0, red = 0, faceCount = 0, black = 0, other = 0;
-  int inkLeft = width, inkRight = -1;  // the columns the text's colours reach
-  const auto* pixel = static_cast<const DWORD*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    const DWORD bgr = pixel[i] & 0xFFFFFF;  // 0xRRGGBB in a DIB
-    const COLORREF colour = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    if (colour == RGB(0, 0, 255) || colour == RGB(0, 128, 0) || colour == RGB(255, 0, 0)) {
-      inkLeft = std::min(inkLeft, i % width);
-      inkRight = std::max(inkRight, i % width);
-    }
-    if (colour == RGB(0, 0, 255))
-      ++blue;
-    else if (colour == RGB(0, 128, 0))
-      ++green;
-    else if (colour == RGB(255, 0, 0))
-      ++red;
-    else if (colour == face)
-      ++faceCount;
-    else if (colour == 0)
-      ++black;
-    else
-      ++other;
-  }
-  std::printf("blue=%d\ngreen=%d\nred=%d\nface=%d\nblack=%d\nother=%d\n", blue, green, red,
-              faceCount, black, other);
-  std::printf("width=%d\nink_left=%d\nink_right=%d\n", width, inkLeft, inkRight);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   return 0;
 }
 
@@ -411,7 +354,6 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // "\n", not "\r\n", for the test script
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "window") return Window();
-  if (command == "pixels") return Pixels();
   if (command == "dialog") return Dialog();
   if (command == "close-dialog") return CloseDialog();
   if (command == "menu") return Menu();
@@ -438,7 +380,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::fprintf(stderr,
-               "usage: dorvane_probe window|pixels|colours|cover L T W H|dialog|close-dialog|menu|"
+               "usage: dorvane_probe window|colours|cover L T W H|dialog|close-dialog|menu|"
                "count|stacking|zorder|typed CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT "
                "BOTTOM|display-changed|move LEFT TOP\n");
   return 2;
