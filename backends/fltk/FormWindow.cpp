@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace fltk_backend {
@@ -232,16 +233,32 @@ void FormWindow::FollowLayout(const ScreenLayout& before) {
 void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   if (!MayBeCovered()) return;
   const ::Window xid = fl_xid(this);
-  const Standing standing = StandingOf(xid, ownTopLevels);
-  if (!standing.covered) {
-    stackingChanged_ = false;
+  const ::Window topLevel = TopLevelOf(xid);
+  const std::vector<TopLevel> stack = StackOfRoot(ownTopLevels);
+  const auto self = std::find_if(stack.begin(), stack.end(), [topLevel](const TopLevel& window) {
+    return window.id == topLevel;
+  });
+  std::optional<ui::RaisePlan> plan;
+  if (self != stack.end()) {
+    std::vector<ui::StackedWindow> places;
+    for (const TopLevel& window : stack) places.push_back(window.place);
+    const auto form = static_cast<std::size_t>(self - stack.begin());
+    places[form].Ours = true;
+    plan = ui::PlanRaise(places, form);
+  }
+  if (!plan || !plan->Raise) {
+    stackingChanged_ = false;  // found on top: the server is not asked again until it changes
     return;
   }
   // Looked at again next time: it may take more than one raise, or not be let.
-  if (override())
-    RaiseUnmanaged(xid, standing.lowestOwnOver, standing.coveredByUnmanaged);
-  else
+  if (!override()) {
     Raise(xid);
+    return;
+  }
+  const bool overUnmanaged =
+      std::any_of(plan->CoveredBy.begin(), plan->CoveredBy.end(),
+                  [&stack](std::size_t above) { return stack[above].unmanaged; });
+  RaiseUnmanaged(xid, plan->Under ? stack[*plan->Under].id : 0, overUnmanaged);
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

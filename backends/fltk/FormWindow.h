@@ -46,10 +46,10 @@ class FormWindow : public Fl_Double_Window {
   void StackingChanged() { stackingChanged_ = true; }
   bool MayBeCovered() { return shown() && stackingChanged_; }
   // Raises the window when another program's window is over it, to the top or just under the
-  // program's own windows over it (its menu, its boxes; given as top-levels): asked every time
-  // while something covers it, and not asked (nor the server questioned) while nothing has changed
-  // since it was last found on top. Every raise is answered with an event, even of a window
-  // already on top, which would wake the program once more each second.
+  // program's own windows over it (its menu, its boxes; given as top-levels), by ui::PlanRaise:
+  // asked every time while something covers it, and not asked (nor the server questioned) while
+  // nothing has changed since it was last found on top. Every raise is answered with an event, even
+  // of a window already on top, which would wake the program once more each second.
   void KeepOnTop(const std::vector<::Window>& ownTopLevels);
 
   int handle(int event) override;

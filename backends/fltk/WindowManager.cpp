@@ -107,29 +107,22 @@ int IgnoreError(Display*, XErrorEvent*) {
   return 0;
 }
 
-struct Area {
-  int x, y, width, height;
-  bool viewable;
-  bool unmanaged;
-};
-
-std::optional<Area> AreaOf(::Window window) {
+std::optional<TopLevel> TopLevelNamed(::Window window) {
   XWindowAttributes attributes{};
   const auto previous = XSetErrorHandler(IgnoreError);
   const Status known = XGetWindowAttributes(fl_display, window, &attributes);
   XSetErrorHandler(previous);
   if (!known) return std::nullopt;
   const int border = attributes.border_width;
-  return Area{attributes.x,
-              attributes.y,
-              attributes.width + 2 * border,
-              attributes.height + 2 * border,
-              attributes.map_state == IsViewable && attributes.c_class == InputOutput,
-              attributes.override_redirect != 0};
-}
-
-bool Overlap(const Area& a, const Area& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  TopLevel topLevel;
+  topLevel.id = window;
+  topLevel.place.Left = attributes.x;
+  topLevel.place.Top = attributes.y;
+  topLevel.place.Width = attributes.width + 2 * border;
+  topLevel.place.Height = attributes.height + 2 * border;
+  topLevel.place.Shown = attributes.map_state == IsViewable && attributes.c_class == InputOutput;
+  topLevel.unmanaged = attributes.override_redirect != 0;
+  return topLevel;
 }
 }  // namespace
 
@@ -142,29 +135,16 @@ bool Overlap(const Area& a, const Area& b) {
   }
 }
 
-Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels) {
-  const ::Window topLevel = TopLevelOf(window);
-  const std::optional<Area> own = AreaOf(topLevel);
-  if (!own) return {};
-  // Not on the screen yet counts as covered: openbox loses a map asked for while it starts up,
-  // and does show the window once it is raised.
-  if (!own->viewable) return {true, 0};
-  const std::vector<::Window> stack = Children(Root(), nullptr);
-  auto above = std::find(stack.begin(), stack.end(), topLevel);
-  if (above == stack.end()) return {};
-  Standing standing;
-  for (++above; above != stack.end(); ++above) {
-    const std::optional<Area> other = AreaOf(*above);
-    if (!other || !other->viewable || !Overlap(*own, *other)) continue;
-    const bool ours =
-        std::find(ownTopLevels.begin(), ownTopLevels.end(), *above) != ownTopLevels.end();
-    if (!ours) {
-      standing.covered = true;
-      standing.coveredByUnmanaged = standing.coveredByUnmanaged || other->unmanaged;
-    } else if (!standing.lowestOwnOver)
-      standing.lowestOwnOver = *above;
+std::vector<TopLevel> StackOfRoot(const std::vector<::Window>& ownTopLevels) {
+  std::vector<TopLevel> stack;
+  for (const ::Window child : Children(Root(), nullptr)) {
+    std::optional<TopLevel> topLevel = TopLevelNamed(child);
+    if (!topLevel) continue;
+    topLevel->place.Ours =
+        std::find(ownTopLevels.begin(), ownTopLevels.end(), child) != ownTopLevels.end();
+    stack.push_back(*topLevel);
   }
-  return standing;
+  return stack;
 }
 
 void RaiseUnmanaged(::Window window, ::Window under, bool mapAgain) {

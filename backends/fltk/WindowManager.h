@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include "Stacking.h"
+
 namespace fltk_backend {
 
 // Opens the X display for FLTK, or says why not on stderr and ends the process with status 1.
@@ -26,17 +28,16 @@ void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha);
 // The window's top-level: its window manager's frame, or itself.
 ::Window TopLevelOf(::Window window);
 
-// Where a window stands among the root's children, as the server has them now (a few round trips).
-struct Standing {
-  // Not viewable, or a window of another program stacked above it overlaps it.
-  bool covered = false;
-  // One of those is itself not managed by the window manager (override-redirect).
-  bool coveredByUnmanaged = false;
-  // The lowest of the program's own windows (given as top-levels) stacked above it and
-  // overlapping it, or 0.
-  ::Window lowestOwnOver = 0;
+// One of the root's children: its place in root pixels, whether it is viewable and one of the
+// program's own windows, and whether the window manager leaves it alone (override-redirect).
+struct TopLevel {
+  ::Window id = 0;
+  ui::StackedWindow place;
+  bool unmanaged = false;
 };
-Standing StandingOf(::Window window, const std::vector<::Window>& ownTopLevels);
+// The root's children as the server stacks them now, bottom to top (a few round trips); ours are
+// the given top-levels. A window that goes away meanwhile is left out.
+std::vector<TopLevel> StackOfRoot(const std::vector<::Window>& ownTopLevels);
 
 // Back on top of its layer, for a window the window manager manages. A restack request only: the
 // keyboard focus stays where it is.

@@ -1,5 +1,6 @@
 #include "HeadlessBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "SysUtils.h"
@@ -84,6 +85,7 @@ void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
 }
 void Desktop::ShowForm(HWND form) {
   At(form).visible = true;
+  if (std::find(stacking.begin(), stacking.end(), form) == stacking.end()) stacking.push_back(form);
 }
 
 void Desktop::DestroyForm(HWND form) {
@@ -91,6 +93,7 @@ void Desktop::DestroyForm(HWND form) {
   window.destroyed = true;
   window.visible = false;
   window.events = nullptr;
+  std::erase(stacking, form);
   if (captured_ == form) captured_ = nullptr;
 }
 
@@ -112,12 +115,57 @@ void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
 }
 void Desktop::RaiseTopmost(HWND window) {
   ++At(window).raises;
+  const auto self = std::find(stacking.begin(), stacking.end(), window);
+  if (self == stacking.end()) return;  // not shown
+  std::vector<ui::StackedWindow> places;
+  for (HWND shown : stacking) {
+    const ui::MonitorArea area = AreaOf(shown);
+    const bool ours = windows.at(shown).kind != Window::Kind::OtherProgram;
+    places.push_back({area.Left, area.Top, area.Width, area.Height, true, ours});
+  }
+  const ui::RaisePlan plan =
+      ui::PlanRaise(places, static_cast<std::size_t>(self - stacking.begin()));
+  if (!plan.Raise) return;
+  const HWND under = plan.Under ? stacking[*plan.Under] : nullptr;
+  stacking.erase(self);
+  stacking.insert(under ? std::find(stacking.begin(), stacking.end(), under) : stacking.end(),
+                  window);
 }
 void Desktop::OpenDocument(const std::string& address) {
   documentsOpened.push_back(address);
 }
 
 // ---- loop, menus and dialogs ----
+
+class Desktop::OpenWindow {
+ public:
+  OpenWindow(Desktop& desktop, Window::Kind kind, const ui::MonitorArea& area) : desktop_(desktop) {
+    Window window(kind);
+    window.area = area;
+    window.visible = true;
+    handle_ = desktop.NewWindow(std::move(window));
+    desktop.stacking.push_back(handle_);
+  }
+  ~OpenWindow() {
+    Window& window = desktop_.At(handle_);
+    window.visible = false;
+    window.destroyed = true;
+    std::erase(desktop_.stacking, handle_);
+  }
+  OpenWindow(const OpenWindow&) = delete;
+  OpenWindow& operator=(const OpenWindow&) = delete;
+  HWND Handle() const { return handle_; }
+
+ private:
+  Desktop& desktop_;
+  HWND handle_;
+};
+
+namespace {
+// Sizes as a real desktop draws them, near enough for what overlaps what.
+constexpr int kMenuWidth = 150, kMenuRowHeight = 18;
+constexpr int kBoxWidth = 320, kBoxHeight = 130;
+}  // namespace
 
 void Desktop::RunMessageLoop() {
   loopRunning = true;
@@ -139,7 +187,12 @@ void Desktop::QuitMessageLoop() {
 
 std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                    int y) {
-  menus.push_back({rows, x, y});
+  // Opened at the point, and moved up and left as far as it takes to show it whole.
+  const int height = kMenuRowHeight * static_cast<int>(rows.size());
+  const OpenWindow menu(*this, Window::Kind::Menu,
+                        {std::max(0, std::min(x, screenWidth - kMenuWidth)),
+                         std::max(0, std::min(y, screenHeight - height)), kMenuWidth, height});
+  menus.push_back({rows, x, y, menu.Handle()});
   if (menuAnswers.empty()) return std::nullopt;
   auto answer = std::move(menuAnswers.front());
   menuAnswers.pop_front();
@@ -157,8 +210,13 @@ void Desktop::ChooseMenuCaption(const std::string& caption) {
   });
 }
 
+ui::MonitorArea Desktop::BoxArea() const {
+  return {(screenWidth - kBoxWidth) / 2, (screenHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight};
+}
+
 bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
-  queries.push_back({title, prompt, value});
+  const OpenWindow dialog(*this, Window::Kind::Box, BoxArea());
+  queries.push_back({title, prompt, value, dialog.Handle()});
   if (queryAnswers.empty()) return false;
   auto answer = std::move(queryAnswers.front());
   queryAnswers.pop_front();
@@ -170,19 +228,20 @@ bool Desktop::InputQuery(const std::string& title, const std::string& prompt, st
 
 void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
                              ui::MessageKind kind) {
-  messages.push_back({title, text, kind});
+  const OpenWindow box(*this, Window::Kind::Box, BoxArea());
+  messages.push_back({title, text, kind, box.Handle()});
   if (whileMessageShown) whileMessageShown(messages.back());
 }
 
 // ---- the mouse ----
 
 HWND Desktop::FormAt(int x, int y) const {
-  // The last form made lies on top.
-  for (auto it = creationOrder.rbegin(); it != creationOrder.rend(); ++it) {
+  // The topmost window under the pointer gets the press; it may be no form of ours.
+  for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+    const ui::MonitorArea a = AreaOf(*it);
+    if (x < a.Left || y < a.Top || x >= a.Left + a.Width || y >= a.Top + a.Height) continue;
     const Window& window = windows.at(*it);
-    if (window.kind != Window::Kind::Form || !window.visible || !window.events) continue;
-    const ui::FormLook& f = window.form;
-    if (x >= f.Left && y >= f.Top && x < f.Left + f.Width && y < f.Top + f.Height) return *it;
+    return window.kind == Window::Kind::Form && window.events ? *it : nullptr;
   }
   return nullptr;
 }
@@ -264,6 +323,35 @@ void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> 
   screenHeight = height;
   otherMonitors = std::move(others);
   ui::DisplayChanged();
+}
+
+HWND Desktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
+  Window window(Window::Kind::OtherProgram);
+  window.area = area;
+  window.visible = true;
+  const HWND handle = NewWindow(std::move(window));
+  stacking.push_back(handle);
+  return handle;
+}
+
+void Desktop::BringToTop(HWND window) {
+  if (std::erase(stacking, window) == 0) throw std::invalid_argument("the window is not shown");
+  stacking.push_back(window);
+}
+
+bool Desktop::IsAbove(HWND upper, HWND lower) const {
+  const auto u = std::find(stacking.begin(), stacking.end(), upper);
+  const auto l = std::find(stacking.begin(), stacking.end(), lower);
+  if (u == stacking.end() || l == stacking.end()) throw std::invalid_argument("not stacked");
+  return u > l;
+}
+
+ui::MonitorArea Desktop::AreaOf(HWND handle) const {
+  const auto found = windows.find(handle);
+  if (found == windows.end()) throw std::out_of_range("no such window");
+  const Window& window = found->second;
+  if (window.kind != Window::Kind::Form) return window.area;
+  return {window.form.Left, window.form.Top, window.form.Width, window.form.Height};
 }
 
 std::vector<ui::MonitorArea> Desktop::Monitors() {

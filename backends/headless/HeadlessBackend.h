@@ -3,7 +3,9 @@
 // test advances it (due timers then fire), scripted answers for menus and dialogs, and a record of
 // everything the program asked to be shown. Mouse input is delivered the way a real backend
 // delivers it, in screen coordinates that are turned into the client coordinates of the window
-// under the pointer.
+// under the pointer. Windows are stacked as on a real desktop: the shown forms, the menu and boxes
+// while they are open, and windows of other programs that a test opens; a raise restacks a form
+// by the rule the real backends follow (ui::PlanRaise).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,17 +16,21 @@
 
 #include "Backend.h"
 #include "DesktopRequests.h"
+#include "Stacking.h"
 
 namespace headless {
 
 struct Window {
-  enum class Kind { Application, Form, Label };
+  // A menu or box is the program's own window while it is open; another program's window is one
+  // a test put on the screen.
+  enum class Kind { Application, Form, Label, Menu, Box, OtherProgram };
   explicit Window(Kind k) : kind(k) {}
   Kind kind;
   HWND parent = nullptr;
   ui::NativeEvents* events = nullptr;  // forms only
   ui::FormLook form;
   ui::LabelLook label;
+  ui::MonitorArea area;  // on the screen: a menu's, a box's, another program's window's
   bool visible = false;
   bool destroyed = false;
   std::uint32_t exStyle = 0;
@@ -35,15 +41,18 @@ struct Window {
 struct MenuShown {
   std::vector<ui::MenuRow> rows;
   int x, y;
+  HWND window;  // stacked while the menu is open
 };
 
 struct QueryShown {
   std::string title, prompt, initial;
+  HWND window;  // stacked while the dialog is open
 };
 
 struct MessageShown {
   std::string title, text;
   ui::MessageKind kind;
+  HWND window;  // stacked while the box is open
 };
 
 class Desktop final : public ui::Backend, public ui::DesktopRequests {
@@ -109,6 +118,15 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   void MoveBySystem(HWND form, int left, int top);
   // Monitors are plugged in, unplugged or change resolution; the primary becomes width x height.
   void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
+  // Another program shows a window there, on top of all; or puts its window back on top.
+  HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
+  void BringToTop(HWND window);
+
+  // ---- stacking: the shown windows, bottom to top ----
+  std::vector<HWND> stacking;
+  bool IsAbove(HWND upper, HWND lower) const;
+  // Where the window is on the screen.
+  ui::MonitorArea AreaOf(HWND window) const;
 
   // ---- ui::Backend and ui::DesktopRequests ----
   int ScreenWidth() override { return screenWidth; }
@@ -137,6 +155,10 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
 
  private:
   HWND NewWindow(Window window);
+  // A menu or box open for as long as the object lives: on top, then gone.
+  class OpenWindow;
+  // Where a dialog or message box opens: centred on the primary monitor.
+  ui::MonitorArea BoxArea() const;
   HWND FormAt(int x, int y) const;
   void Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event, int x,
                int y);

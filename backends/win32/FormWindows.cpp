@@ -1,10 +1,12 @@
 // Forms and labels: their look, painting, the mouse, moves made by the system and stacking.
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "Dpi.h"
+#include "Stacking.h"
 #include "SysUtils.h"
 #include "TextFit.h"
 #include "Win32Backend.h"
@@ -195,17 +197,23 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
   // A shown form changes place or stacking without taking the keyboard: the raise each second
   // must not take it from the program the user types in. A click still activates.
   if (IsWindowVisible(window)) change.flags |= SWP_NOACTIVATE;
-  // The raise each second keeps the form just under our own open menu or box, which it would
-  // otherwise cover.
+  // The raise each second (and any other restack) puts the form on top, but just under our own
+  // open menu or box that overlaps it (ui::PlanRaise). Whether to raise at all is the system's
+  // call here: the program sees no other program's windows under Wine, whose X windows they are.
   if (change.flags & SWP_NOZORDER) return;
-  if (const HWND popup = LowestOpenPopup()) {
-    // Under a window that is not topmost a topmost form would stop being so: it stays put then.
-    const bool popupOnTop = GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
-      change.hwndInsertAfter = popup;
-    else
-      change.flags |= SWP_NOZORDER;
+  const std::vector<HWND> stack = OwnStack(window);
+  std::vector<ui::StackedWindow> places;
+  for (HWND shown : stack) {
+    RECT rect{};
+    GetWindowRect(shown, &rect);
+    places.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
+                      static_cast<int>(rect.right - rect.left),
+                      static_cast<int>(rect.bottom - rect.top), true, true});
   }
+  const auto form =
+      static_cast<std::size_t>(std::find(stack.begin(), stack.end(), window) - stack.begin());
+  if (form == stack.size()) return;  // not a top-level window of the system's
+  if (const auto under = ui::PlanRaise(places, form).Under) change.hwndInsertAfter = stack[*under];
 }
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
@@ -243,18 +251,23 @@ void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& sugg
   DisplayChanged();  // the primary's density may be the one that changed
 }
 
-HWND Win32Backend::LowestOpenPopup() const {
-  HWND lowest = nullptr;
+std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
+  std::vector<HWND> stack;
   const DWORD thread = GetCurrentThreadId();
   char name[16] = {};
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == form) {
+      stack.push_back(window);
+      continue;
+    }
     if (GetWindowThreadProcessId(window, nullptr) != thread || !IsWindowVisible(window) ||
         forms_.contains(window) || window == application_)
       continue;
     const bool menu = GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32768") == 0;
-    if (menu || GetWindow(window, GW_OWNER) == application_) lowest = window;
+    if (menu || GetWindow(window, GW_OWNER) == application_) stack.push_back(window);
   }
-  return lowest;
+  std::reverse(stack.begin(), stack.end());  // the system lists the top first
+  return stack;
 }
 
 // ---- labels -----------------------------------------------------------------------------------

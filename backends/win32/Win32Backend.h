@@ -91,8 +91,8 @@ class Win32Backend final : public ui::Backend {
   void FitLabelFont(HWND window, Label& label) const;
   void PaintLabel(HWND window, HDC dc);
 
-  // The lowest in the stacking order of the open menus, dialogs and boxes of ours, if any.
-  HWND LowestOpenPopup() const;
+  // The form and our open menus, dialogs and boxes as the system stacks them, bottom to top.
+  std::vector<HWND> OwnStack(HWND form) const;
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
   bool AnyFormStaysOnTop() const;

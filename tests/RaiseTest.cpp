@@ -1,0 +1,90 @@
+// The raise each second on a desktop that stacks windows: the clock comes back over another
+// program's window that covers it, leaves alone one that does not, and never rises over its own
+// menu or boxes.
+#include <string>
+
+#include "WindowTestFixture.h"
+
+namespace {
+
+// Another program's window, placed relative to the clock's top-left corner.
+struct OtherWindow {
+  const char* name;
+  int dx, dy, width, height;
+  bool covers;
+};
+
+class AfterATick : public WindowTest, public testing::WithParamInterface<OtherWindow> {};
+
+TEST_P(AfterATick, TheClockIsOverAnotherProgramsWindowOnlyIfThatCoveredIt) {
+  const OtherWindow& other = GetParam();
+  const HWND window = desktop.OpenOtherProgramWindow(
+      {Window().Left + other.dx, Window().Top + other.dy, other.width, other.height});
+  ASSERT_TRUE(desktop.IsAbove(window, form));
+  Seconds(1);
+  // A window beside the clock is left over it: a raise costs the Linux clock a wake-up.
+  EXPECT_EQ(desktop.IsAbove(form, window), other.covers);
+  if (!other.covers) return;
+  // It takes the top back; the next second the clock is over it again.
+  desktop.BringToTop(window);
+  Seconds(1);
+  EXPECT_TRUE(desktop.IsAbove(form, window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raise, AfterATick,
+    testing::Values(OtherWindow{"FullScreen", -1860, -1056, 1920, 1080, true},
+                    OtherWindow{"OverItsTopLeftCorner", -10, -10, 11, 11, true},
+                    OtherWindow{"TouchingItsLeftEdge", -100, 0, 100, 24, false},
+                    OtherWindow{"TouchingItsTopEdge", 0, -50, 60, 50, false},
+                    OtherWindow{"ElsewhereOnTheScreen", -1000, -500, 300, 200, false}),
+    [](const testing::TestParamInfo<OtherWindow>& test) { return std::string(test.param.name); });
+
+// The program's own window open over the clock: "Menu", "CustomTimeDialog" or "AboutBox".
+class WhileItsOwnWindowIsOpen : public WindowTest,
+                                public testing::WithParamInterface<std::string> {};
+
+TEST_P(WhileItsOwnWindowIsOpen, TheClockComesBackOverAnotherProgramButStaysUnderIt) {
+  // In the middle of the screen, where the boxes open and the menu opens over the clock's lower
+  // right quarter; another program's window over its top-left corner, clear of its middle.
+  desktop.MoveBySystem(form, 930, 528);
+  const HWND other = desktop.OpenOtherProgramWindow({900, 500, 40, 40});
+  bool checked = false;
+  const auto whileOpen = [&](HWND own) {
+    const ui::MonitorArea clock = desktop.AreaOf(form), area = desktop.AreaOf(own);
+    ASSERT_TRUE(area.Left < clock.Left + clock.Width && clock.Left < area.Left + area.Width &&
+                area.Top < clock.Top + clock.Height && clock.Top < area.Top + area.Height)
+        << "it does not overlap the clock";
+    ASSERT_TRUE(desktop.IsAbove(own, other));
+    Seconds(1);
+    EXPECT_TRUE(desktop.IsAbove(form, other)) << "the covered clock was not raised";
+    EXPECT_TRUE(desktop.IsAbove(own, form)) << "the clock was raised over its own window";
+    checked = true;
+  };
+  const std::string& name = GetParam();
+  if (name == "Menu") {
+    desktop.menuAnswers.push_back([&](const headless::MenuShown& menu) {
+      whileOpen(menu.window);
+      return std::optional<std::size_t>();
+    });
+    desktop.Click(mbRight, MiddleX(), MiddleY());
+  } else if (name == "CustomTimeDialog") {
+    desktop.queryAnswers.push_back([&](const headless::QueryShown& query) {
+      whileOpen(query.window);
+      return std::optional<std::string>();
+    });
+    Choose("Custom time");
+  } else {
+    desktop.whileMessageShown = [&](const headless::MessageShown& box) { whileOpen(box.window); };
+    Choose("About");
+  }
+  EXPECT_TRUE(checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raise, WhileItsOwnWindowIsOpen,
+                         testing::Values("Menu", "CustomTimeDialog", "AboutBox"),
+                         [](const testing::TestParamInfo<std::string>& test) {
+                           return test.param;
+                         });
+
+}  // namespace

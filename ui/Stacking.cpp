@@ -1,0 +1,30 @@
+#include "Stacking.h"
+
+#include <stdexcept>
+
+namespace {
+bool Overlap(const ui::StackedWindow& a, const ui::StackedWindow& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+}  // namespace
+
+ui::RaisePlan ui::PlanRaise(const std::vector<StackedWindow>& stack, std::size_t form) {
+  if (form >= stack.size()) throw std::out_of_range("the form is not in the stack");
+  RaisePlan plan;
+  const StackedWindow& self = stack[form];
+  // Not on the screen yet counts as covered: a window manager may lose a map asked for while it
+  // starts up, and does show the window once it is raised.
+  plan.Raise = !self.Shown;
+  for (std::size_t above = form + 1; above < stack.size(); ++above) {
+    const StackedWindow& other = stack[above];
+    if (!other.Shown || !Overlap(self, other)) continue;
+    if (!other.Ours) {
+      plan.Raise = true;
+      plan.CoveredBy.push_back(above);
+    } else if (!plan.Under) {
+      plan.Under = above;
+    }
+  }
+  return plan;
+}

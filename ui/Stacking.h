@@ -1,0 +1,35 @@
+#pragma once
+// Where the raise each second puts a form that stays on top: the rule every backend follows.
+//
+// The window asks for the raise every second (SetWindowPos with HWND_TOPMOST). A form that another
+// program's window covers goes back on top, but never over the program's own menu and boxes: it
+// goes just under the lowest of those that overlap it. The system answers on Windows, where the
+// raise is the system's own call: the Win32 backend only places it under our open windows. The
+// X11 backend raises only a form found covered, since every raise there costs the program a
+// wake-up; the headless backend restacks its fake desktop by this rule for the window's tests.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// A top-level window as the system stacks it. Any units, the same for every window of a stack.
+struct StackedWindow {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Shown = true;
+  bool Ours = false;  // the program's own: its forms, its menu, its boxes
+};
+
+struct RaisePlan {
+  // The form is not shown, or a shown window of another program above it overlaps it.
+  bool Raise = false;
+  std::vector<std::size_t> CoveredBy;  // those windows of other programs
+  // The form goes just under this window of ours (the lowest of ours above it that overlaps
+  // it), or with none to the top.
+  std::optional<std::size_t> Under;
+};
+
+// The stack runs bottom to top; `form` is the index of the form being raised.
+RaisePlan PlanRaise(const std::vector<StackedWindow>& stack, std::size_t form);
+
+}  // namespace ui
