@@ -6,7 +6,7 @@ DurationTable::DurationTable()
     : rows_{{
           {"N601", "60 Minutes", 60},
           {"N501", "50 Minutes", 50},
-          {"N451", "45 Minutes", 45, true},
+          {"N451", "45 Minutes", 45},
           {"N401", "40 Minutes", 40},
           {"N301", "30 Minutes", 30},
           {"N201", "20 Minutes", 20},
@@ -22,25 +22,20 @@ std::optional<std::size_t> DurationTable::Find(std::string_view name) const {
   return std::nullopt;
 }
 
-std::size_t DurationTable::CheckedRow() const {
-  for (std::size_t row = 0; row < kRows; ++row)
-    if (rows_[row].Checked) return row;
-  throw std::logic_error("no duration row carries the mark");
-}
-
-void DurationTable::Check(std::size_t row) {
-  if (row >= kRows) throw std::out_of_range("no such duration row");
-  for (std::size_t other = 0; other < kRows; ++other) rows_[other].Checked = other == row;
+std::size_t DurationTable::StartRow() const {
+  const std::int32_t start = CountdownClock().SelectedMinutes;
+  for (std::size_t row = 0; row < kCustomRow; ++row)
+    if (rows_[row].Minutes == start) return row;
+  return kCustomRow;
 }
 
 void DurationTable::SetCustomCaption(std::string caption) {
   rows_[kCustomRow].Caption = std::move(caption);
 }
 
-void ChoosePreset(DurationTable& table, std::size_t row, CountdownClock& clock) {
+void ChoosePreset(const DurationTable& table, std::size_t row, CountdownClock& clock) {
   const auto minutes = table[row].Minutes;
   if (!minutes) throw std::invalid_argument("the custom row is not a preset");
-  table.Check(row);
   clock.SelectDuration(*minutes);
 }
 
@@ -51,7 +46,6 @@ std::string CustomInitialText(const CountdownClock& clock) {
 namespace {
 CustomOutcome ApplyCustom(DurationTable& table, CountdownClock& clock, std::int32_t minutes) {
   clock.SelectDuration(minutes);
-  table.Check(DurationTable::kCustomRow);
   table.SetCustomCaption(CustomCaption(clock.SelectedMinutes));
   return {table[DurationTable::kCustomRow].Caption, clock.RemainingSeconds <= 0};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The ten durations the user can choose from (nine presets and one typed custom value), the one
-// row that carries the check mark, and what confirming a typed value does to the clock.
+// The ten durations the user can choose from (nine presets and one typed custom value), and what
+// choosing one does to the clock. Which row carries the check mark is the menu's to keep (its
+// radio group); these functions say which row was chosen.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,6 @@ struct DurationItem {
   std::string Name;
   std::string Caption;
   std::optional<std::int32_t> Minutes;  // empty for the custom row
-  bool Checked = false;
 };
 
 class DurationTable {
@@ -29,10 +29,8 @@ class DurationTable {
   const DurationItem& operator[](std::size_t row) const { return rows_.at(row); }
   // The row of the given component name, or nullopt.
   std::optional<std::size_t> Find(std::string_view name) const;
-  std::size_t CheckedRow() const;
-
-  // The only way the mark moves: the given row gets it, every other row loses it.
-  void Check(std::size_t row);
+  // The row of the duration the clock starts with, marked when the program starts.
+  std::size_t StartRow() const;
   void SetCustomCaption(std::string caption);
 
  private:
@@ -44,17 +42,18 @@ struct CustomOutcome {
   bool Warn;            // the duration is not above zero: show kNonPositiveWarning
 };
 
-// A preset row: the mark moves to it and the clock starts its duration (again, if it had the mark).
-void ChoosePreset(DurationTable& table, std::size_t row, CountdownClock& clock);
+// A preset row: the clock starts its duration (again, if it was the one chosen).
+void ChoosePreset(const DurationTable& table, std::size_t row, CountdownClock& clock);
 // The text the custom entry opens with: the selected minutes in decimal.
 std::string CustomInitialText(const CountdownClock& clock);
-// A confirmed custom entry. The value stays in force even when it earns a warning.
+// A confirmed custom entry, for the custom row. The value stays in force even when it earns a
+// warning.
 CustomOutcome ApplyCustomMinutes(DurationTable& table, CountdownClock& clock,
                                  std::string_view text);
 std::string CustomCaption(std::int32_t minutes);
 
 struct StartChoice {
-  std::size_t Row;  // the row that now carries the mark
+  std::size_t Row;  // the row chosen
   bool Warn;        // the duration is not above zero: show kNonPositiveWarning
 };
 // A number of minutes given when the program starts: the preset row with that duration, or else

@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CountdownClock clock;
   const CustomOutcome outcome = ApplyCustomMinutes(table, clock, text);
   const bool consistent =
-      clock.SelectedMinutes == parsed && table.CheckedRow() == DurationTable::kCustomRow &&
-      outcome.Caption == CustomCaption(parsed) && outcome.Warn == (clock.RemainingSeconds <= 0) &&
-      outcome.Warn == (parsed <= 0) && CustomInitialText(clock) == std::to_string(parsed);
+      clock.SelectedMinutes == parsed && outcome.Caption == CustomCaption(parsed) &&
+      outcome.Warn == (clock.RemainingSeconds <= 0) && outcome.Warn == (parsed <= 0) &&
+      CustomInitialText(clock) == std::to_string(parsed);
   if (!consistent) std::abort();
   clock.Tick();
   return 0;

@@ -61,7 +61,7 @@ void TForm1::ApplyFormDescription() {
       item->Caption = Durations[*row].Caption;
       item->RadioItem = true;
       item->GroupIndex = 0;
-      item->Checked = Durations[*row].Checked;
+      item->Checked = *row == Durations.StartRow();
     } else {
       item->Caption = entry.caption;
     }

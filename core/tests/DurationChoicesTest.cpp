@@ -10,12 +10,6 @@ namespace {
 class DurationChoices : public testing::Test {
  protected:
   std::size_t Row(const char* name) const { return table.Find(name).value(); }
-  std::vector<bool> Marks() const {
-    std::vector<bool> marks;
-    for (std::size_t row = 0; row < DurationTable::kRows; ++row)
-      marks.push_back(table[row].Checked);
-    return marks;
-  }
 
   DurationTable table;
   CountdownClock clock;
@@ -27,7 +21,6 @@ TEST_F(DurationChoices, TableStartsWithTenRowsAndFortyFiveMarked) {
   const std::vector<std::int32_t> minutes = {60, 50, 45, 40, 30, 20, 15, 10, 5};
   for (std::size_t row = 0; row < DurationTable::kRows; ++row) {
     EXPECT_EQ(table[row].Name, names[row]);
-    EXPECT_EQ(table[row].Checked, names[row] == "N451");
     if (row < minutes.size()) {
       EXPECT_EQ(table[row].Minutes, minutes[row]);
       EXPECT_EQ(table[row].Caption, std::to_string(minutes[row]) + " Minutes");
@@ -35,17 +28,15 @@ TEST_F(DurationChoices, TableStartsWithTenRowsAndFortyFiveMarked) {
   }
   EXPECT_EQ(table[DurationTable::kCustomRow].Caption, "Custom time");
   EXPECT_FALSE(table[DurationTable::kCustomRow].Minutes.has_value());
-  EXPECT_EQ(table.CheckedRow(), Row("N451"));
+  EXPECT_EQ(table.StartRow(), Row("N451"));
+  EXPECT_EQ(*table[table.StartRow()].Minutes, clock.SelectedMinutes);
   EXPECT_FALSE(table.Find("Exit1").has_value());
 }
 
-TEST_F(DurationChoices, EveryPresetMovesTheOneMarkAndSetsTheClock) {
+TEST_F(DurationChoices, EveryPresetSetsTheClock) {
   for (std::size_t row = 0; row < DurationTable::kCustomRow; ++row) {
     clock.Tick();
     ChoosePreset(table, row, clock);
-    std::vector<bool> expected(DurationTable::kRows, false);
-    expected[row] = true;
-    EXPECT_EQ(Marks(), expected);
     EXPECT_EQ(clock.SelectedMinutes, *table[row].Minutes);
     EXPECT_EQ(clock.RemainingSeconds, *table[row].Minutes * 60);
   }
@@ -56,13 +47,12 @@ TEST_F(DurationChoices, ChoosingTheMarkedPresetAgainRestartsItsCountdown) {
   for (int i = 0; i < 10; ++i) clock.Tick();
   ChoosePreset(table, Row("N451"), clock);
   EXPECT_EQ(clock.RemainingSeconds, 2700);
-  EXPECT_EQ(table.CheckedRow(), Row("N451"));
 }
 
 TEST_F(DurationChoices, TheCustomRowIsNoPreset) {
   EXPECT_THROW(ChoosePreset(table, DurationTable::kCustomRow, clock), std::invalid_argument);
-  EXPECT_EQ(table.CheckedRow(), Row("N451"));
-  EXPECT_THROW(table.Check(DurationTable::kRows), std::out_of_range);
+  EXPECT_EQ(clock.SelectedMinutes, 45);
+  EXPECT_THROW(ChoosePreset(table, DurationTable::kRows, clock), std::out_of_range);
 }
 
 TEST_F(DurationChoices, ConfirmedCustomEntries) {
@@ -95,7 +85,6 @@ TEST_F(DurationChoices, ConfirmedCustomEntries) {
     EXPECT_EQ(outcome.Caption, c.caption) << c.text;
     EXPECT_EQ(outcome.Warn, c.warn) << c.text;
     EXPECT_EQ(fresh[DurationTable::kCustomRow].Caption, c.caption);
-    EXPECT_EQ(fresh.CheckedRow(), DurationTable::kCustomRow);
     EXPECT_EQ(counting.SelectedMinutes, c.minutes);
     EXPECT_EQ(counting.RemainingSeconds, c.seconds);
     const ClockFace face = counting.Tick();
@@ -109,7 +98,6 @@ TEST_F(DurationChoices, CustomCaptionStaysAfterAPresetAndInitialTextFollowsTheSe
   EXPECT_EQ(CustomInitialText(clock), "45");
   ApplyCustomMinutes(table, clock, "25");
   ChoosePreset(table, Row("N101"), clock);
-  EXPECT_EQ(table.CheckedRow(), Row("N101"));
   EXPECT_EQ(table[DurationTable::kCustomRow].Caption, "Custom time (25)");
   EXPECT_EQ(CustomInitialText(clock), "10");
 
@@ -119,13 +107,6 @@ TEST_F(DurationChoices, CustomCaptionStaysAfterAPresetAndInitialTextFollowsTheSe
   EXPECT_EQ(CustomInitialText(clock), "30");
   ApplyCustomMinutes(table, clock, "-5");
   EXPECT_EQ(CustomInitialText(clock), "-5");
-}
-
-TEST_F(DurationChoices, RestartAndTicksNeverMoveTheMark) {
-  ChoosePreset(table, Row("N201"), clock);
-  clock.Restart();
-  for (int i = 0; i < 100; ++i) clock.Tick();
-  EXPECT_EQ(table.CheckedRow(), Row("N201"));
 }
 
 TEST_F(DurationChoices, MinutesGivenAtStartTakeThePresetRowOrElseTheCustomRow) {
@@ -145,7 +126,6 @@ TEST_F(DurationChoices, MinutesGivenAtStartTakeThePresetRowOrElseTheCustomRow) {
     CountdownClock counting;
     const StartChoice choice = ChooseMinutes(fresh, counting, c.minutes);
     EXPECT_EQ(choice.Row, Row(c.row)) << c.minutes;
-    EXPECT_EQ(fresh.CheckedRow(), Row(c.row)) << c.minutes;
     EXPECT_EQ(choice.Warn, c.warn) << c.minutes;
     EXPECT_EQ(fresh[DurationTable::kCustomRow].Caption, c.customCaption) << c.minutes;
     EXPECT_EQ(counting.SelectedMinutes, c.minutes);
