@@ -39,6 +39,11 @@ void TForm1::Timer1Timer(TObject*) {
   const ClockFace face = Clock.Tick();
   Label1->Caption = face.Text;
   Label1->Font->Color = face.Colour;
+  // Back on top every second, without the keyboard focus; never over the program's own menu or
+  // boxes (ui/Stacking.h). On Windows the system carries out every one, the backend placing the
+  // window just under those. The Linux program raises itself only when another program's window
+  // covers it, and asks the X server only after something was mapped, moved or restacked. The
+  // window tests' fake desktop restacks by the same rule.
   SetWindowPos(Handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
@@ -51,6 +56,9 @@ void TForm1::Label1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, 
 
 void TForm1::Label1MouseMove(TObject*, TShiftState, int X, int Y) {
   if (DragActive != 1) return;
+  // Two moves, one per coordinate, each a request to the window system. X and Y are measured
+  // from the form's own place (the backends do so also while the window lags behind the moves
+  // asked of it), so the form follows the pointer and does not overshoot it.
   Left = Left + X - DragAnchorX;
   Top = Top + Y - DragAnchorY;
 }

@@ -1,6 +1,7 @@
-// The Linux program's boxes and its custom-time dialog, in a real X session under openbox's
-// default configuration: every way a desktop offers to close them, how they look, and that
-// nothing done to them hides the clock.
+// The boxes and the custom-time dialog of both programs (the Linux one and Dorvane.exe under Wine),
+// in a real X session under each window manager of the suite: every way a desktop offers to close
+// them, how they look, and that nothing done to them hides the clock. What cannot apply to one
+// program or window manager is listed in not-applicable.txt.
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
