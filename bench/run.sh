@@ -16,7 +16,7 @@ BUILD_DIR=${BUILD_DIR:-build/release}
 [ "$TICK_SECONDS" -ge 60 ] || { echo "bench: TICK_SECONDS must be at least 60" >&2; exit 1; }
 
 scripts/install-deps.sh build linux desktop-test bench
-cmake --preset release -B "$BUILD_DIR" >/dev/null
+cmake --preset release -B "$BUILD_DIR" -DDORVANE_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" --target Dorvane dorvane_catchup_bench dorvane_floor xwatch -j2 >/dev/null
 program=$root/$BUILD_DIR/Dorvane
 floor=$root/$BUILD_DIR/bench/dorvane_floor
