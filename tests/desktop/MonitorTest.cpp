@@ -175,8 +175,7 @@ TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimar
 struct ResolutionCase {
   const char* name;
   int dragX, dragY;  // from the start corner of 1920 × 1080
-  Rect expected;     // after the change to 1600 × 900, under openbox
-  bool staysPut;     // not sent back to the corner
+  Rect expected;     // after the change to 1600 × 900
 };
 
 void PrintTo(const ResolutionCase& change, std::ostream* out) {
@@ -195,25 +194,18 @@ TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
   ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
   // A tick and more later: nothing moves it any further.
   std::this_thread::sleep_for(1500ms);
-  const Rect now = session->Geometry(clock);
-  if (!session->Composited() || !change.staysPut) {
-    EXPECT_EQ(now, change.expected);
-  } else {
-    // mutter moves every window in proportion to the new resolution; the program follows it and
-    // adds no move of its own.
-    EXPECT_TRUE(Holds(monitors[0], now)) << testing::PrintToString(now);
-    EXPECT_NE(now, CornerOf(monitors[0]));
-  }
+  // No window manager moves the clock (mutter would move a window it manages in proportion).
+  EXPECT_EQ(session->Geometry(clock), change.expected);
   // It answers the mouse where it is.
   EXPECT_TRUE(Drag(clock, -100, -50));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LowerResolution,
-    testing::Values(ResolutionCase{"StillOnScreen", -1060, -556, {800, 500, 60, 24}, true},
+    testing::Values(ResolutionCase{"StillOnScreen", -1060, -556, {800, 500, 60, 24}},
                     // Half on screen after the change: it stays where the user put it.
-                    ResolutionCase{"PartlyOnScreen", -290, -170, {1570, 886, 60, 24}, true},
-                    ResolutionCase{"OffScreen", -160, -100, {1540, 876, 60, 24}, false}),
+                    ResolutionCase{"PartlyOnScreen", -290, -170, {1570, 886, 60, 24}},
+                    ResolutionCase{"OffScreen", -160, -100, {1540, 876, 60, 24}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // ---- the menu on another monitor ----

@@ -427,20 +427,22 @@ std::vector<::Window> XSession::Popups(const std::vector<::Window>& except) cons
   ::Window root, parent, *children = nullptr;
   unsigned count = 0;
   std::vector<::Window> found;
-  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+  // The screen as it is now: RandR changes it, and Xlib's own idea of it stays as it was.
+  XWindowAttributes screen{};
+  if (!XGetWindowAttributes(display_, DefaultRootWindow(display_), &screen) ||
+      !XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
     return found;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
     // No window that draws nothing (KWin's and xfwm4's screen edges and hot corners) or lies off
     // the screen (xfwm4 keeps one of its own at -1000,-1000): no menu is either.
     if (!XGetWindowAttributes(display_, children[i], &a) || a.c_class == InputOnly ||
-        a.x + a.width <= 0 || a.y + a.height <= 0 || a.x >= ScreenWidth() || a.y >= ScreenHeight())
+        a.x + a.width <= 0 || a.y + a.height <= 0 || a.x >= screen.width || a.y >= screen.height)
       continue;
     // Not the window manager's own: its 1x1 helpers, and a compositing manager's output window
     // over the whole screen.
-    if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect &&
-        a.map_state == IsViewable && a.width > 1 &&
-        !(a.width == ScreenWidth() && a.height == ScreenHeight()) &&
+    if (a.override_redirect && a.map_state == IsViewable && a.width > 1 &&
+        !(a.width == screen.width && a.height == screen.height) &&
         std::find(except.begin(), except.end(), children[i]) == except.end())
       found.push_back(children[i]);
   }
