@@ -3,8 +3,18 @@
 # again under sanitizers, a bounded fuzzing session, both programs in real X sessions (the desktop
 # suite: the Linux program built and as packaged, Dorvane.exe under Wine), the core tests under
 # Wine and the Windows zip under Wine.
+#
+# scripts/test.sh --quick builds and runs only the core and window tests (no X server, no Wine): the
+# tier to run after every small change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--quick" ]; then
+  scripts/install-deps.sh build
+  cmake --preset quick >/dev/null
+  cmake --build --preset quick
+  exec ctest --preset quick
+fi
 
 scripts/install-deps.sh build fuzz linux desktop-test windows wine package package-check
 
