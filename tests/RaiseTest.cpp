@@ -1,5 +1,5 @@
 // The raise each second on a desktop that stacks windows: the clock comes back over another
-// program's window that covers it, leaves alone one that does not, and never rises over its own
+// program's window that covers it, leaves alone one that does not, and never stays over its own
 // menu or boxes.
 #include <string>
 
@@ -59,6 +59,12 @@ TEST_P(WhileItsOwnWindowIsOpen, TheClockComesBackOverAnotherProgramButStaysUnder
     Seconds(1);
     EXPECT_TRUE(desktop.IsAbove(form, other)) << "the covered clock was not raised";
     EXPECT_TRUE(desktop.IsAbove(own, form)) << "the clock was raised over its own window";
+    // Stacked over it by someone else (a window manager may put a new box under an unmanaged
+    // window), the clock goes back under it.
+    desktop.BringToTop(form);
+    Seconds(1);
+    EXPECT_TRUE(desktop.IsAbove(own, form)) << "the clock stays over its own window";
+    EXPECT_TRUE(desktop.IsAbove(form, other));
     checked = true;
   };
   const std::string& name = GetParam();

@@ -16,14 +16,15 @@ ui::RaisePlan ui::PlanRaise(const std::vector<StackedWindow>& stack, std::size_t
   // Not on the screen yet counts as covered: a window manager may lose a map asked for while it
   // starts up, and does show the window once it is raised.
   plan.Raise = !self.Shown;
-  for (std::size_t above = form + 1; above < stack.size(); ++above) {
-    const StackedWindow& other = stack[above];
-    if (!other.Shown || !Overlap(self, other)) continue;
-    if (!other.Ours) {
+  for (std::size_t index = 0; index < stack.size(); ++index) {
+    const StackedWindow& other = stack[index];
+    if (index == form || !other.Shown || !Overlap(self, other)) continue;
+    if (other.Ours) {
+      if (!plan.Under) plan.Under = index;
+      if (index < form) plan.Raise = true;  // the form lies over it
+    } else if (index > form) {
       plan.Raise = true;
-      plan.CoveredBy.push_back(above);
-    } else if (!plan.Under) {
-      plan.Under = above;
+      plan.CoveredBy.push_back(index);
     }
   }
   return plan;

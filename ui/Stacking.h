@@ -3,10 +3,11 @@
 //
 // The window asks for the raise every second (SetWindowPos with HWND_TOPMOST). A form that another
 // program's window covers goes back on top, but never over the program's own menu and boxes: it
-// goes just under the lowest of those that overlap it. The system answers on Windows, where the
-// raise is the system's own call: the Win32 backend only places it under our open windows. The
-// X11 backend raises only a form found covered, since every raise there costs the program a
-// wake-up; the headless backend restacks its fake desktop by this rule for the window's tests.
+// goes just under the lowest of those that overlap it, also when it is found over one of them (a
+// window manager may stack a new box under an unmanaged window). On Windows, where the raise is
+// the system's own call, the Win32 backend only places it under our open windows. The X11 backend
+// restacks only a form this rule finds out of place, since every restack there costs the program
+// a wake-up; the headless backend restacks its fake desktop by it for the window's tests.
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -21,11 +22,12 @@ struct StackedWindow {
 };
 
 struct RaisePlan {
-  // The form is not shown, or a shown window of another program above it overlaps it.
+  // The form is not shown, a shown window of another program above it overlaps it, or it lies
+  // over a window of ours that it overlaps.
   bool Raise = false;
   std::vector<std::size_t> CoveredBy;  // those windows of other programs
-  // The form goes just under this window of ours (the lowest of ours above it that overlaps
-  // it), or with none to the top.
+  // The form goes just under this window of ours (the lowest of ours that overlaps it), or with
+  // none to the top.
   std::optional<std::size_t> Under;
 };
 

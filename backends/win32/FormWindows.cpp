@@ -213,7 +213,15 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
   const auto form =
       static_cast<std::size_t>(std::find(stack.begin(), stack.end(), window) - stack.begin());
   if (form == stack.size()) return;  // not a top-level window of the system's
-  if (const auto under = ui::PlanRaise(places, form).Under) change.hwndInsertAfter = stack[*under];
+  const auto under = ui::PlanRaise(places, form).Under;
+  if (!under) return;
+  // Under a window that is not topmost a topmost form would stop being so: it stays put then.
+  const HWND popup = stack[*under];
+  const bool popupOnTop = GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+    change.hwndInsertAfter = popup;
+  else
+    change.flags |= SWP_NOZORDER;
 }
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
