@@ -261,10 +261,16 @@ int TextHeight(const Image& face) {
 // The same, once the count shows (red, as it counts the overrun from the start): the first text is
 // the label's name, drawn smaller to fit.
 int CountHeight(const XSession& session, ::Window clock) {
+  // Once drawn at its new size: red, and the same picture twice (a window just resized shows
+  // what was there until the program has drawn it again).
   std::optional<Image> face;
+  std::vector<bool> before;
   WaitFor([&] {
     face = session.CaptureWindow(clock);
-    return face->Count(kClockRed) >= 10;
+    const std::vector<bool> now = face->Shape(kClockFace);
+    const bool still = now == before;
+    before = now;
+    return face->Count(kClockRed) >= 10 && still;
   });
   return TextHeight(*face);
 }
@@ -342,7 +348,10 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
   EXPECT_TRUE(WaitUntilAt(clock, change.expected));
   EXPECT_EQ(session->Geometry(clock), change.expected);
   ExpectCountHeight(*session, clock, 2);
-  EXPECT_TRUE(RenderedNotStretched(session->CaptureWindow(clock), faceAt96));
+  const auto rendered = [&] {
+    return RenderedNotStretched(session->CaptureWindow(clock), faceAt96);
+  };
+  EXPECT_TRUE(WaitFor([&] { return static_cast<bool>(rendered()); })) << rendered().message();
   // The program knows where it now is: a drag moves it from there, and its menu is as large.
   EXPECT_TRUE(Drag(clock, -200, -100));
   const auto largeMenu = driver->OpenMenu(clock);
