@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include <cstdlib>
+
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -80,10 +82,23 @@ void Desktop::ChooseRow(::Window clock, int row) {
   const Rect r = session_->Geometry(menu);
   const auto rows = Rows(menu);
   if (rows.size() != 16) throw std::runtime_error("the menu does not show its sixteen rows");
-  session_->MoveTo(r.x + r.width / 2, rows[static_cast<std::size_t>(row)].Middle());
   // A pointer that arrives and clicks at once is now and then taken for no choice by a menu
-  // that has not seen it enter the row.
-  WaitFor([] { return false; }, 100ms);
+  // that has not seen it enter the row: the click comes once the menu has highlighted the row.
+  // Highlighted is a background other than that of the row farthest from the pointer, read near
+  // the rows' right end, where no caption reaches.
+  const MenuRow& chosen = rows[static_cast<std::size_t>(row)];
+  const Point pointer = session_->Pointer();
+  const MenuRow& far = pointer.y > r.y + r.height / 2 ? rows.front() : rows.back();
+  const int edge = r.x + r.width - 6;
+  const auto colourAt = [&](int y) { return session_->Capture({edge, y, 1, 1}).At(0, 0); };
+  const Rgb plain = colourAt(far.Middle());
+  const auto highlighted = [&] {
+    const Rgb now = colourAt(chosen.Middle());
+    return std::abs(now.r - plain.r) + std::abs(now.g - plain.g) + std::abs(now.b - plain.b) > 60;
+  };
+  session_->MoveTo(r.x + r.width / 2, chosen.Middle());
+  if (!WaitFor(highlighted, 10s))
+    throw std::runtime_error("the menu did not highlight the row under the pointer");
   session_->Click(kLeft);
   if (!WaitFor([&] { return !session_->Viewable(menu); }))
     throw std::runtime_error("the menu did not close");

@@ -21,10 +21,6 @@ struct MenuRow {
   int Middle() const { return (top + bottom) / 2; }
 };
 
-struct Point {
-  int x, y;
-};
-
 class Program {
  public:
   virtual ~Program() = default;

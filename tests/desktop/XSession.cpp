@@ -537,6 +537,15 @@ void XSession::MoveTo(int x, int y) const {
   XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
   XSync(display_, False);
 }
+Point XSession::Pointer() const {
+  ::Window root = 0, child = 0;
+  int x = 0, y = 0, windowX = 0, windowY = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY,
+                &mask);
+  return {x, y};
+}
+
 void XSession::Press(unsigned button) const {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);

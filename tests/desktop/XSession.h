@@ -54,6 +54,10 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
   *out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
 }
 
+struct Point {
+  int x, y;
+};
+
 struct Rgb {
   int r = 0, g = 0, b = 0;
 };
@@ -137,6 +141,7 @@ class XSession {
                            Stacking stacking) const;
 
   void MoveTo(int x, int y) const;
+  Point Pointer() const;  // where the pointer is, on the screen
   void Press(unsigned button) const;
   void Release(unsigned button) const;
   void Click(unsigned button) const;
