@@ -187,13 +187,14 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
     first = Face(clock);
     return first->Count(FormColour(), 4) > 0;
   }));
-  // Label1 shows until the first tick, one second after start. A machine too busy to paint that
-  // soon cannot show it; that says nothing about the program.
+  // Label1 shows until the first tick, one second after start, and no count can come sooner. A
+  // machine too busy to paint within that second shows the first count instead.
   if (std::chrono::steady_clock::now() - started < 900ms) {
     EXPECT_GE(first->Count(kBlue), 10) << "the first second shows Label1 in blue";
     EXPECT_EQ(first->Count(kRed), 0);
   } else {
-    std::cout << "first paint came after the first tick: Label1 not checked\n";
+    EXPECT_TRUE(first->Count(kBlue) >= 10 || first->Count(kRed) >= 10)
+        << "the first picture shows neither Label1 nor the count";
   }
   EXPECT_GE(first->Count(FormColour(), 4), 60 * 24 / 2) << "on the form's colour";
   ASSERT_TRUE(WaitUntilShows(clock, kRed));

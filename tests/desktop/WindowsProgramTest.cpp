@@ -139,18 +139,26 @@ TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolAppli
 }
 
 TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
+  const auto started = std::chrono::steady_clock::now();
   desktop.StartClock();
-  // Labels seen over the first seconds, each once.
+  // Labels seen over the first seconds, each once, and whether the first look came within the
+  // first second (no count can come sooner; a look through the probe takes 0.3 s or more).
   std::vector<std::string> seen;
+  bool firstLookEarly = false;
   WaitFor(
       [&] {
         const std::string text = Label();
+        if (seen.empty()) firstLookEarly = std::chrono::steady_clock::now() - started < 900ms;
         if (seen.empty() || seen.back() != text) seen.push_back(text);
         return text == "0:2";
       },
       8s);
-  if (!seen.empty() && seen.front() == "Label1") seen.erase(seen.begin());
-  EXPECT_EQ(seen, (std::vector<std::string>{"0:1", "0:2"}));
+  const std::vector<std::string> fromStart = {"Label1", "0:1", "0:2"};
+  const std::vector<std::string> fromTheFirstTick = {"0:1", "0:2"};
+  if (firstLookEarly)
+    EXPECT_EQ(seen, fromStart) << "the first second shows Label1";
+  else
+    EXPECT_TRUE(seen == fromStart || seen == fromTheFirstTick) << testing::PrintToString(seen);
 }
 
 TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
