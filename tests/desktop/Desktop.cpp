@@ -133,7 +133,9 @@ int Desktop::MarkedRow(::Window menu) const {
 
 void Desktop::CloseMenu(::Window menu) {
   session_->Key(XK_Escape);
-  if (!WaitFor([&] { return !session_->Viewable(menu); }))
+  // Gone once hidden and the pointer let go: a menu hides before it ends its grab, and a press in
+  // between goes to the menu.
+  if (!WaitFor([&] { return !session_->Viewable(menu) && session_->PointerFree(); }))
     throw std::runtime_error("the menu did not close");
 }
 

@@ -494,13 +494,7 @@ TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
   }
   ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 400; }, 10s));
   // The window manager lets go of the pointer once its move is over; clicks before that are its.
-  ASSERT_TRUE(WaitFor([&] {
-    const bool free = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
-                                   GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
-    if (free) XUngrabPointer(display, CurrentTime);
-    XSync(display, False);
-    return free;
-  }));
+  ASSERT_TRUE(WaitFor([&] { return session->PointerFree(); }));
   const Rect moved = session->Geometry(clock);
   ASSERT_EQ(moved, (Rect{400, 300, 60, 24}));
 
@@ -509,8 +503,7 @@ TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
   const Rect m = session->Geometry(menu);
   EXPECT_EQ(m.x, moved.x + moved.width / 2);
   EXPECT_EQ(m.y, moved.y + moved.height / 2);
-  session->Key(XK_Escape);
-  ASSERT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+  desktop.CloseMenu(menu);
 
   // A drag moves it by the pointer's distance, from where it is.
   DragInSteps(*session, moved, 97, 61, 8);
@@ -525,7 +518,12 @@ TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
                          testing::Values(SystemMove::ByAnotherProgram,
-                                         SystemMove::ByAltDragInTheWindowManager));
+                                         SystemMove::ByAltDragInTheWindowManager),
+                         [](const testing::TestParamInfo<SystemMove>& way) {
+                           return way.param == SystemMove::ByAnotherProgram
+                                      ? "ByAnotherProgram"
+                                      : "ByAltDragInTheWindowManager";
+                         });
 
 TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   const ::Window clock = StartClock();

@@ -546,6 +546,14 @@ Point XSession::Pointer() const {
   return {x, y};
 }
 
+bool XSession::PointerFree() const {
+  const bool free = XGrabPointer(display_, DefaultRootWindow(display_), False, 0, GrabModeAsync,
+                                 GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
+  if (free) XUngrabPointer(display_, CurrentTime);
+  XSync(display_, False);
+  return free;
+}
+
 void XSession::Press(unsigned button) const {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);

@@ -142,6 +142,8 @@ class XSession {
 
   void MoveTo(int x, int y) const;
   Point Pointer() const;  // where the pointer is, on the screen
+  // No program holds the pointer grabbed (a menu, a window manager's move).
+  bool PointerFree() const;
   void Press(unsigned button) const;
   void Release(unsigned button) const;
   void Click(unsigned button) const;
