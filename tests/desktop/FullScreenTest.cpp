@@ -174,6 +174,10 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
   const ::Window clock = desktop.StartClock();
   const ::Window full = StartFullScreen(GetParam());
   ASSERT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
+  // Ticking there, as a person sees it before reaching for it: a full-screen program that restacks
+  // itself once more as it settles is over the clock until its next tick.
+  ASSERT_TRUE(TicksOnTheScreen(clock));
+  ASSERT_TRUE(SeenOver(clock, full));
 
   // The menu, on the screen over the full-screen window.
   const ::Window menu = desktop.OpenMenu(clock);

@@ -88,6 +88,22 @@ class WindowsProgramTest : public testing::Test {
     return show;
   }
 
+  // The clock in the middle of the screen, where the boxes open over it, and its About box open,
+  // two raises later; the About box's X window.
+  ::Window OpenAboutOverTheClock(::Window clock) {
+    XMoveWindow(session.Dpy(), clock, 610, 500);
+    XSync(session.Dpy(), False);
+    EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }));
+    const ::Window menu = desktop.OpenMenu(clock);
+    std::this_thread::sleep_for(2300ms);  // two raises
+    EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32768,TForm");
+    desktop.CloseMenu(menu);
+    desktop.ChooseRow(clock, kAboutRow);
+    const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
+    std::this_thread::sleep_for(2300ms);
+    return about;
+  }
+
   Desktop desktop;
   XSession& session = desktop.Session();
   WindowsProgram& program = dynamic_cast<WindowsProgram&>(desktop.TheProgram());
@@ -247,24 +263,30 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
 
 TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   const ::Window clock = desktop.StartClock();
-  // In the middle of the screen, where the boxes open over it.
-  XMoveWindow(session.Dpy(), clock, 610, 500);
-  XSync(session.Dpy(), False);
-  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }));
-  const ::Window menu = desktop.OpenMenu(clock);
-  std::this_thread::sleep_for(2300ms);  // two raises
-  EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32768,TForm");
-  desktop.CloseMenu(menu);
-  desktop.ChooseRow(clock, kAboutRow);
-  const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
-  std::this_thread::sleep_for(2300ms);
+  const ::Window about = OpenAboutOverTheClock(clock);
   EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32770,TForm");
   EXPECT_EQ(Window()["topmost"], "1") << "the clock still stays on top";
-  // The box's pixels over the clock are intact: no digit shows through.
-  const Image seen = session.Capture(session.Geometry(clock));
-  EXPECT_EQ(seen.Count(kRed), 0);
-  EXPECT_EQ(seen.Count(kBlue), 0);
-  EXPECT_EQ(seen.Count(kGreen), 0);
+  desktop.WaitForFocus(about);
+  session.Key(XK_Return);
+}
+
+TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
+  const ::Window clock = desktop.StartClock();
+  const ::Window about = OpenAboutOverTheClock(clock);
+  // Where the clock is, the screen shows what the box draws there: no digit, not even blended.
+  const Rect c = session.Geometry(clock), b = session.Geometry(about);
+  const Image seen = session.Capture(c);
+  const Image drawn = session.CaptureWindow(about);
+  int differing = 0;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      const int bx = c.x - b.x + x, by = c.y - b.y + y;
+      ASSERT_TRUE(bx >= 0 && by >= 0 && bx < drawn.Width() && by < drawn.Height())
+          << "the box does not cover the clock";
+      const Rgb p = seen.At(x, y), q = drawn.At(bx, by);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++differing;
+    }
+  EXPECT_EQ(differing, 0) << "the clock shows through its own box";
   desktop.WaitForFocus(about);
   session.Key(XK_Return);
 }
