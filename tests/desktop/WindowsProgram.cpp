@@ -201,47 +201,40 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   return addresses;
 }
 
+::Window WindowsProgram::StartShowing(const std::vector<std::string>& argv,
+                                      const std::function<std::vector<::Window>()>& windows,
+                                      const std::string& what) {
+  programs_.push_back(session_.Start(argv, WineEnvironment()));
+  ::Window shown = 0;
+  if (!WaitFor([&] {
+        for (::Window window : windows())
+          if (session_.Viewable(window)) shown = window;
+        return shown != 0;
+      }))
+    throw std::runtime_error(what + " did not show");
+  return shown;
+}
+
 ::Window WindowsProgram::ShowAlwaysOnTopWindow(const Rect& where) {
   // A Windows program's: Wine keeps the stacking of its own windows, not of others'.
-  programs_.push_back(session_.Start(
+  return StartShowing(
       {"wine", DORVANE_PROBE, "cover", std::to_string(where.x), std::to_string(where.y),
        std::to_string(where.width), std::to_string(where.height)},
-      WineEnvironment()));
-  ::Window cover = 0;
-  if (!WaitFor([&] {
-        for (::Window window : session_.ClientsNamed("cover"))
-          if (session_.Viewable(window)) cover = window;
-        return cover != 0;
-      }))
-    throw std::runtime_error("the always-on-top window did not show");
-  return cover;
+      [&] { return session_.ClientsNamed("cover"); }, "the always-on-top window");
 }
 
 ::Window WindowsProgram::StartSlideShow() {
   // Built beside the probe; Wine names its X window's class after the program file.
   const auto slideShow =
       std::filesystem::path(DORVANE_PROBE).parent_path() / "dorvane_slideshow.exe";
-  programs_.push_back(session_.Start({"wine", slideShow.string()}, WineEnvironment()));
-  ::Window show = 0;
-  if (!WaitFor([&] {
-        for (::Window window : session_.ClientsOfClass("dorvane_slideshow.exe"))
-          if (session_.Viewable(window)) show = window;
-        return show != 0;
-      }))
-    throw std::runtime_error("the slide show did not show");
-  return show;
+  return StartShowing(
+      {"wine", slideShow.string()},
+      [&] { return session_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");
 }
 
 ::Window WindowsProgram::StartTextEditor() {
-  programs_.push_back(session_.Start({"wine", "notepad"}, WineEnvironment()));
-  ::Window editor = 0;
-  if (!WaitFor([&] {
-        for (::Window window : session_.ClientsNamed("Untitled - Notepad"))
-          if (session_.Viewable(window)) editor = window;
-        return editor != 0;
-      }))
-    throw std::runtime_error("Notepad did not show");
-  return editor;
+  return StartShowing(
+      {"wine", "notepad"}, [&] { return session_.ClientsNamed("Untitled - Notepad"); }, "Notepad");
 }
 
 std::string WindowsProgram::TextTyped() const {

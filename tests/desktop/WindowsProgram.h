@@ -6,6 +6,7 @@
 // in the same prefix, tells what Windows itself reports.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ class WindowsProgram : public Program {
 
  private:
   std::vector<std::string> WineEnvironment() const;
+  // Starts a Windows program under Wine and waits until one of its windows (as listed) shows.
+  ::Window StartShowing(const std::vector<std::string>& argv,
+                        const std::function<std::vector<::Window>()>& windows,
+                        const std::string& what);
   void BootPrefixIfMissing();
 
   XSession& session_;
