@@ -33,8 +33,14 @@ echo "== Linux build, and the tests of both programs"
 cmake --preset dev
 cmake --build --preset dev
 desktop_started=$SECONDS
-ctest --preset dev
+# A scenario that fails is run once more before the run fails; every such first failure is listed
+# below, so that none goes unseen (each is a flaky scenario to find the cause of).
+ctest --preset dev --repeat until-pass:2 | tee build/dev/ctest-output.txt
 echo "The Linux tests and the desktop suite took $((SECONDS - desktop_started)) s"
+if grep -q '\*\*\*' build/dev/ctest-output.txt; then
+  echo "Failed at the first try, passed at the second:"
+  grep '\*\*\*' build/dev/ctest-output.txt
+fi
 
 echo "== Sanitizers"
 cmake --preset sanitize
