@@ -73,19 +73,34 @@ class WindowsProgramTest : public testing::Test {
     return order;
   }
 
-  // The slide show over the whole screen, moved on to its second slide by the presenter's click
+  // The slide show over the whole screen, moved on from its first slide by the presenter's click
   // that gave it the keyboard (mutter maps a new window under the focused clock): focused in X
   // and the foreground window in Windows. The pointer stays over the slide, far from the clock.
-  ::Window StartPresentation() {
+  struct Presentation {
+    ::Window show;
+    int slide;  // the slide it shows
+  };
+  Presentation StartPresentation() {
     const ::Window show = program.StartSlideShow();
     EXPECT_EQ(session.Geometry(show), (Rect{0, 0, session.ScreenWidth(), session.ScreenHeight()}));
     desktop.PointAt(show);
-    session.Click(kLeft);
-    EXPECT_TRUE(WaitFor([&] {
-      return session.Focus() == show && Stacking().TitleOf("SlideShow").rfind("Slide 2 ", 0) == 0;
-    })) << "the slide show did not get the keyboard";
+    // A presenter clicks again when the first click did nothing: a slide show that has just
+    // started under Wine now and then loses the click that was to give it the keyboard (seen in
+    // 2 of 4 full runs, never alone).
+    int slide = 1;
+    for (int click = 0; click < 3 && slide == 1; ++click) {
+      session.Click(kLeft);
+      WaitFor(
+          [&] {
+            const std::string title = Stacking().TitleOf("SlideShow");
+            if (title.rfind("Slide ", 0) == 0) slide = std::atoi(title.c_str() + 6);
+            return session.Focus() == show && slide > 1;
+          },
+          5s);
+    }
+    EXPECT_TRUE(session.Focus() == show && slide > 1) << "the slide show did not get the keyboard";
     EXPECT_EQ(Stacking().foreground, "SlideShow");
-    return show;
+    return {show, slide};
   }
 
   // The clock in the middle of the screen, where the boxes open over it, and its About box open,
@@ -297,14 +312,14 @@ TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
 TEST_F(WindowsProgramTest,
        WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop) {
   desktop.StartClock();
-  const ::Window show = StartPresentation();
+  const auto [show, first] = StartPresentation();
   // The clock raises itself once a second, so Windows has it back above within a second of a
   // slide; a look through the probe takes 0.3 s or more under Wine, and the look that sees it may
   // have begun just before the raise. Seen here from the click: 0.2 to 1.1 s idle, up to 1.5 s
   // with both cores busy. 2.5 s leaves a loaded machine room and still fails a clock that misses
   // a raise (2 s, and the look) or never comes back; how long each took is in the log.
   constexpr auto kLimit = 2500ms;
-  for (int slide = 3; slide <= 7; ++slide) {
+  for (int slide = first + 1; slide <= first + 5; ++slide) {
     const std::string shown = "Slide " + std::to_string(slide) + " ";
     const auto clicked = std::chrono::steady_clock::now();
     session.Click(kLeft);  // the next slide: the slide show takes the top back
