@@ -1,5 +1,6 @@
 #include "ModalDialogs.h"
 
+#include "DialogStyle.h"
 #include "ScreenLayout.h"
 
 #include <FL/Fl.H>
@@ -14,6 +15,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace fltk_backend {
@@ -23,24 +25,25 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
-constexpr int kMenuLeading = 4;  // FLTK's space between menu rows, in pixels at any density
+constexpr int kButtonPadding = 8;  // above and below a caption, together
+constexpr int kMenuLeading = 4;    // FLTK's space between menu rows, in pixels at any density
 
 int S(int units) {
   return Layout().ToPixels(units);
 }
 
-// FLTK's default text size, which it also sizes a menu's marks and their column by. Set to the
-// display's density for as long as a menu is open.
-class ScaledNormalSize {
- public:
-  ScaledNormalSize() : normal_(FL_NORMAL_SIZE) { FL_NORMAL_SIZE = S(normal_); }
-  ~ScaledNormalSize() { FL_NORMAL_SIZE = normal_; }
-  ScaledNormalSize(const ScaledNormalSize&) = delete;
-  ScaledNormalSize& operator=(const ScaledNormalSize&) = delete;
-
- private:
-  Fl_Fontsize normal_;
+// The buttons' size: the usual 80 × 25 at 96 DPI, larger when the desktop's font needs it.
+struct Buttons {
+  int width, height;
 };
+Buttons ButtonsFor(const DialogStyle& style, std::initializer_list<const char*> captions) {
+  fl_font(style.Font(), style.TextSize());
+  int widest = 0;
+  for (const char* caption : captions)
+    widest = std::max(widest, static_cast<int>(fl_width(caption)));
+  return {std::max(S(kButtonWidth), widest + S(2 * kMargin)),
+          std::max(S(kButtonHeight), fl_height() + S(kButtonPadding))};
+}
 
 // In the middle of the primary monitor, wherever that monitor is.
 void CentreOnPrimary(Fl_Window& window) {
@@ -141,7 +144,7 @@ class ErrorMark : public Fl_Widget {
 // ---- the popup menu ----
 
 std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int x, int y) {
-  const ScaledNormalSize scaled;
+  const DialogStyle style;
   // FLTK draws a separator as a divider under the item before it, so rows and items differ.
   std::vector<Fl_Menu_Item> items;
   std::vector<std::size_t> rowOfItem;
@@ -154,7 +157,8 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
       continue;
     }
     Fl_Menu_Item item{};
-    item.labelsize_ = FL_NORMAL_SIZE;
+    item.labelfont_ = style.Font();
+    item.labelsize_ = style.TextSize();
     captions.push_back(Literal(r.Caption));
     item.text = captions.back().c_str();
     if (r.RadioItem) item.flags |= FL_MENU_RADIO;
@@ -200,14 +204,18 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
 // ---- the one-line query ----
 
 bool QueryText(const std::string& title, const std::string& prompt, std::string& value) {
-  // Wide enough for the title bar to show the whole title.
-  const int textSize = S(FL_NORMAL_SIZE);
-  const int margin = S(kMargin), buttonWidth = S(kButtonWidth), buttonHeight = S(kButtonHeight);
-  fl_font(FL_HELVETICA_BOLD, textSize);
+  const DialogStyle style;
+  const int textSize = style.TextSize();
+  const int margin = S(kMargin);
+  const Buttons buttons = ButtonsFor(style, {"OK", "Cancel"});
+  const int buttonWidth = buttons.width, buttonHeight = buttons.height;
+  // Wide enough for the title bar to show the whole title (in the window manager's bold font,
+  // taken as the desktop's).
+  fl_font(style.BoldFont(), textSize);
   const int width = std::max(S(340), static_cast<int>(fl_width(title.c_str())) + S(120));
   const int fieldWidth = width - 2 * margin;
   // Word-wrapped to the field's width: fl_measure wraps to a width given to it.
-  fl_font(FL_HELVETICA, textSize);
+  fl_font(style.Font(), textSize);
   int promptW = fieldWidth, promptH = 0;
   fl_measure(prompt.c_str(), promptW, promptH, 0);
   const int fieldTop = margin + promptH + S(4);
@@ -219,16 +227,20 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
   Fl_Box promptBox(margin, margin, fieldWidth, promptH);
   const std::string promptText = Literal(prompt);
   promptBox.label(promptText.c_str());
+  promptBox.labelfont(style.Font());
   promptBox.labelsize(textSize);
   promptBox.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP);
   Fl_Input field(margin, fieldTop, fieldWidth, buttonHeight);
+  field.textfont(style.Font());
   field.textsize(textSize);
   field.maximum_size(ui::kMaxInputLength);
   field.value(value.substr(0, ui::kMaxInputLength).c_str());
   Fl_Return_Button ok(width - 2 * (buttonWidth + margin), buttonsTop, buttonWidth, buttonHeight,
                       "OK");
+  ok.labelfont(style.Font());
   ok.labelsize(textSize);
   Fl_Button cancel(width - buttonWidth - margin, buttonsTop, buttonWidth, buttonHeight, "Cancel");
+  cancel.labelfont(style.Font());
   cancel.labelsize(textSize);
   window.end();
 
@@ -255,11 +267,14 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 // The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
 // and a red mark beside the text of an error.
 void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind) {
-  const int textSize = S(FL_NORMAL_SIZE);
-  const int margin = S(kMargin), buttonWidth = S(kButtonWidth), buttonHeight = S(kButtonHeight);
+  const DialogStyle style;
+  const int textSize = style.TextSize();
+  const int margin = S(kMargin);
+  const Buttons buttons = ButtonsFor(style, {"OK"});
+  const int buttonWidth = buttons.width, buttonHeight = buttons.height;
   const int markSize = S(32);
   const bool error = kind == ui::MessageKind::Error;
-  fl_font(FL_HELVETICA, textSize);
+  fl_font(style.Font(), textSize);
   int textW = 0, textH = 0;
   fl_measure(text.c_str(), textW, textH, 0);  // no wrapping: the text's own lines
   const int textLeft = error ? 2 * margin + markSize : 2 * margin;
@@ -275,9 +290,11 @@ void MessageBox(const std::string& title, const std::string& text, ui::MessageKi
   Fl_Box message(textLeft, margin + (bodyH - textH) / 2, textW, textH);
   const std::string messageText = Literal(text);
   message.label(messageText.c_str());
+  message.labelfont(style.Font());
   message.labelsize(textSize);
   message.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP);
   Fl_Return_Button ok((width - buttonWidth) / 2, buttonsTop, buttonWidth, buttonHeight, "OK");
+  ok.labelfont(style.Font());
   ok.labelsize(textSize);
   ok.callback(CloseDialog);
   window.callback(CloseDialog);

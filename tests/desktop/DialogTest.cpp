@@ -21,6 +21,7 @@ namespace {
 using namespace e2e;
 
 constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kLightBackground{246, 245, 244};  // the Linux program's boxes on a light desktop
 
 enum class Box { About, Warning, Error, CustomTime };
 enum class Way { Ok, Cancel, Enter, Escape, CloseButton, AltF4, CloseRequest };
@@ -268,10 +269,11 @@ TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed
   const Rect r = session.Geometry(window);
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
-  // Read from the box itself once painted (all at once: the box is double-buffered) in FLTK's
-  // grey: a compositing manager may still be fading it in on the screen.
+  // Read from the box itself once painted (all at once: the box is double-buffered) in the
+  // light background it has without a settings manager: a compositing manager may still be
+  // fading it in on the screen.
   const auto painted = [&] {
-    return session.CaptureWindow(window).Count({192, 192, 192}, 8) >= r.width * r.height / 2;
+    return session.CaptureWindow(window).Count(kLightBackground, 8) >= r.width * r.height / 2;
   };
   EXPECT_TRUE(WaitFor(painted, 10s));
   const Image face = session.CaptureWindow(window);

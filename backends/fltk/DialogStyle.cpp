@@ -1,0 +1,73 @@
+#include "DialogStyle.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <set>
+#include <string>
+
+#include "DesktopLook.h"
+#include "ScreenLayout.h"
+#include "XSettings.h"
+
+namespace fltk_backend {
+
+namespace {
+struct Rgb {
+  unsigned char r, g, b;
+};
+struct Palette {
+  Rgb background, text, field, selection;
+};
+// Near GTK's own light and dark themes; the text at least 4.5:1 against the background. FLTK
+// highlights a menu row in white instead of the selection colour when the two backgrounds differ
+// too little in its own measure of brightness: on the dark one the selection is a lighter blue
+// (with dark text on it, as FLTK chooses).
+constexpr Palette kLight{{246, 245, 244}, {46, 52, 54}, {255, 255, 255}, {28, 113, 216}};
+constexpr Palette kDark{{53, 53, 53}, {238, 238, 236}, {80, 80, 80}, {120, 174, 237}};
+
+// FLTK keeps the name it is given, not a copy: every name handed to it stays here.
+const char* KeptName(const std::string& name) {
+  static std::set<std::string> names;
+  return names.insert(name).first->c_str();
+}
+
+// FLTK's name for a fontconfig family: its first letter says the style (' ' plain, 'B' bold,
+// 'I' italic, 'P' bold italic).
+const char* FontName(const DesktopFont& font, bool bold) {
+  const bool heavy = bold || font.bold;
+  const char style = heavy && font.italic ? 'P' : heavy ? 'B' : font.italic ? 'I' : ' ';
+  return KeptName(style + font.family);
+}
+
+void SetColours(const Palette& palette) {
+  Fl::background(palette.background.r, palette.background.g, palette.background.b);
+  // After the fields' background: FLTK sets the text colour again from it.
+  Fl::background2(palette.field.r, palette.field.g, palette.field.b);
+  Fl::foreground(palette.text.r, palette.text.g, palette.text.b);
+  Fl::set_color(FL_SELECTION_COLOR, palette.selection.r, palette.selection.g, palette.selection.b);
+  // The menu's separators and the frames: FLTK's ramp from a background this light or dark would
+  // draw them nearly in the background's own colour. A quarter of the way to the text instead.
+  const Fl_Color text = fl_rgb_color(palette.text.r, palette.text.g, palette.text.b);
+  Fl::set_color(FL_DARK3, fl_color_average(text, FL_BACKGROUND_COLOR, 0.25f));
+}
+}  // namespace
+
+DialogStyle::DialogStyle() : normalSize_(FL_NORMAL_SIZE) {
+  const DesktopLook look = LookFromSettings(ReadXSettings(fl_display, fl_screen));
+  // FLTK's "gtk+" scheme: round radio marks filled in the selection colour, soft frames. Its
+  // "gleam" draws radio marks square, the default scheme's raised grey frames look dated.
+  if (!Fl::is_scheme("gtk+")) Fl::scheme("gtk+");
+  SetColours(look.dark ? kDark : kLight);
+  Fl::set_font(kFont, FontName(look.font, false));
+  Fl::set_font(kBoldFont, FontName(look.font, true));
+  textSize_ = TextPixels(look, Layout().Scale());
+  // FLTK sizes a menu's marks and their column by its normal size.
+  FL_NORMAL_SIZE = textSize_;
+}
+
+DialogStyle::~DialogStyle() {
+  FL_NORMAL_SIZE = normalSize_;
+}
+
+}  // namespace fltk_backend
