@@ -34,10 +34,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Test programs built here run under Wine, when it is installed.
+# Test programs built here run under Wine, when it is installed, with the project's Wine settings.
 find_program(DORVANE_WINE NAMES wine)
 if(DORVANE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${DORVANE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine.sh ${DORVANE_WINE})
 endif()
 
 # Every program links the C and C++ runtimes in, so it needs only the system's own DLLs. A release

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package in dist/ the way Debian's tools see it: lintian (no errors), the
-# desktop entry, the AppStream metainfo and the manual page, each from the package itself.
+# desktop entry, the AppStream metainfo and the manual page, each from the package itself; and that
+# the Windows zip holds the program, its help page, the licence and the README, and nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package-check
@@ -19,4 +20,10 @@ appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.x
 echo "-- man"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/dorvane.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "$warnings"; exit 1; }
-echo "package checks passed: $deb"
+echo "-- the zip"
+zip=$(ls dist/Dorvane-*-windows-x64.zip)
+folder=$(basename "$zip" .zip)
+held=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
+wanted="$folder/Dorvane.exe $folder/LICENSE.txt $folder/README.txt $folder/help/index.html $folder/help/screenshot.png "
+[ "$held" = "$wanted" ] || { echo "the zip holds: $held; wanted: $wanted"; exit 1; }
+echo "package checks passed: $deb $zip"

@@ -15,9 +15,9 @@ cmake --build --preset dev --target dorvane_desktop_tests
 echo "== Core tests under Wine"
 # The core tests' Wine prefix, booted before ctest looks for the tests in it: a first start of Wine
 # takes longer than that look may.
-WINEPREFIX=$PWD/build/windows/wine WINEARCH=win64 WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wineboot --init >/dev/null 2>&1
-WINEPREFIX=$PWD/build/windows/wine wineserver -w
+export WINEPREFIX=$PWD/build/windows/wine
+scripts/wine.sh wineboot --init >/dev/null 2>&1
+scripts/wine.sh wineserver -w
 ctest --preset windows
 echo "== Dorvane.exe in the desktop suite"
-ctest --preset dev -L desktop -R '^windows:' "$@"
+ctest --preset dev -L desktop -R '^windows' "$@"

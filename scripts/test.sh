@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the packages and Debian's checks of them, the core and window tests,
 # again under sanitizers, a bounded fuzzing session, both programs in real X sessions (the desktop
-# suite: the Linux program built and as packaged, Dorvane.exe under Wine), the core tests under
-# Wine and the Windows zip under Wine.
+# suite: the Linux program and Dorvane.exe under Wine, each as built and as packaged) and the core
+# tests under Wine.
 #
 # scripts/test.sh --quick builds and runs only the core and window tests (no X server, no Wine): the
 # tier to run after every small change.
@@ -53,9 +53,7 @@ scripts/fuzz.sh
 echo "== Core tests under Wine"
 # The core tests' Wine prefix, booted before ctest looks for the tests in it: a first start of Wine
 # takes longer than that look may.
-WINEPREFIX=$PWD/build/windows/wine WINEARCH=win64 WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wineboot --init >/dev/null 2>&1
-WINEPREFIX=$PWD/build/windows/wine wineserver -w
+export WINEPREFIX=$PWD/build/windows/wine
+scripts/wine.sh wineboot --init >/dev/null 2>&1
+scripts/wine.sh wineserver -w
 ctest --preset windows
-echo "== The Windows zip under Wine"
-scripts/test-windows-package.sh

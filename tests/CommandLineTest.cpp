@@ -5,34 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "CommandLineCases.h"
 #include "Dorvane.h"
 #include "HeadlessBackend.h"
 #include "Unit1.h"
 
 namespace {
-struct StartCase {
-  std::string word;
-  std::string markedRow;      // the menu row with the mark once the window shows
-  std::string customCaption;  // the custom row's caption
-  std::string firstTick;      // the label after the first second
-  bool warns;
-};
+using cases::kAnswerCases;
+using cases::kStartCases;
 
 TEST(CommandLine, ANumberStartsThatCountdownAsIfChosenInTheMenu) {
-  const std::vector<StartCase> cases = {
-      {"25", "Customtime1", "Custom time (25)", "24:59", false},
-      {"$1E", "N301", "Custom time", "29:59", false},
-      {"5", "N51", "Custom time", "4:59", false},
-      {"0", "Customtime1", "Custom time (0)", "0:1", true},
-      {"-5", "Customtime1", "Custom time (-5)", "5:1", true},
-  };
   headless::Desktop& desktop = headless::TheDesktop();
-  for (const StartCase& c : cases) {
+  for (const cases::StartCase& c : kStartCases) {
     desktop.Reset();
-    std::string marked, caption, firstTick;
+    int marked = -1;
+    std::string caption, firstTick;
     desktop.script.push_back([&] {
-      for (TMenuItem* item : Form1->PopupMenu1->Items->Items())
-        if (item->RadioItem() && item->Checked()) marked += item->Name;
+      const auto items = Form1->PopupMenu1->Items->Items();
+      for (std::size_t row = 0; row < items.size(); ++row)
+        if (items[row]->RadioItem() && items[row]->Checked()) marked = static_cast<int>(row);
       caption = Form1->Customtime1->Caption();
       desktop.Advance(1000);
       firstTick = desktop.At(desktop.LabelOf(desktop.FirstForm())).label.Caption;
@@ -51,30 +42,25 @@ TEST(CommandLine, ANumberStartsThatCountdownAsIfChosenInTheMenu) {
 }
 
 TEST(CommandLine, HelpVersionAndRefusalsAnswerWithoutAWindow) {
-  struct Case {
-    std::vector<std::string> words;
-    std::string informed, refused;  // first lines
-    int status;
-  };
-  const std::vector<Case> cases = {
-      {{"--help"}, "Usage: dorvane [MINUTES]", "", 0},
-      {{"--version"}, "Dorvane 1.3", "", 0},
-      {{"--bogus"}, "", "dorvane: unknown option '--bogus'", 2},
-      {{"abc"}, "", "dorvane: not a number of minutes: 'abc'", 2},
-      {{"25", "30"}, "", "dorvane: only one number of minutes, not also '30'", 2},
-  };
   headless::Desktop& desktop = headless::TheDesktop();
-  for (const Case& c : cases) {
+  for (const cases::AnswerCase& c : kAnswerCases) {
+    const std::string shown = testing::PrintToString(c.words);
     desktop.Reset();
     std::string informed, refused;
-    const auto firstLine = [](std::string& into) {
-      return [&into](const std::string& text) { into += text.substr(0, text.find('\n')); };
+    const auto record = [](std::string& into) {
+      return [&into](const std::string& text) { into += text; };
     };
     std::vector<std::string> arguments = {"/usr/bin/dorvane"};
     arguments.insert(arguments.end(), c.words.begin(), c.words.end());
-    EXPECT_EQ(RunDorvane(arguments, {firstLine(informed), firstLine(refused)}), c.status);
-    EXPECT_EQ(informed, c.informed);
-    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(RunDorvane(arguments, {record(informed), record(refused)}), c.status) << shown;
+    const std::string& answer = c.status == 0 ? informed : refused;
+    EXPECT_EQ(answer.substr(0, answer.find('\n')), cases::Named(c.firstLine, "dorvane")) << shown;
+    EXPECT_EQ(c.status == 0 ? refused : informed, "") << shown;
+    if (c.status != 0) {
+      EXPECT_NE(refused.find("\n" + cases::Named(cases::kUsageAfterRefusal, "dorvane")),
+                std::string::npos)
+          << shown;
+    }
     EXPECT_EQ(desktop.FirstForm(), nullptr) << "no window";
     EXPECT_TRUE(desktop.messages.empty());
   }

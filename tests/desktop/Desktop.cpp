@@ -10,8 +10,8 @@
 
 namespace e2e {
 
-Desktop::Desktop()
-    : session_(std::make_unique<XSession>()), program_(Program::ForThisRun(*session_)) {}
+Desktop::Desktop(XServer server)
+    : session_(std::make_unique<XSession>(server)), program_(Program::ForThisRun(*session_)) {}
 
 Desktop::~Desktop() {
   program_.reset();  // its processes stopped while the session is still there
@@ -20,12 +20,22 @@ Desktop::~Desktop() {
 
 ::Window Desktop::StartClock(const std::vector<std::string>& args,
                              const std::vector<std::string>& env) {
-  const std::size_t before = program_->Clocks().size();
+  Launch(args, env);
+  return WaitForClock();
+}
+
+Process& Desktop::Launch(const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
+  clocksBefore_ = program_->Clocks().size();
   last_ = &program_->Launch(args, env);
+  return *last_;
+}
+
+::Window Desktop::WaitForClock() {
   ::Window window = 0;
   const bool shown = WaitFor([&] {
     const auto clocks = program_->Clocks();
-    if (clocks.size() <= before) return false;
+    if (clocks.size() <= clocksBefore_) return false;
     window = clocks.back();
     return true;
   });
@@ -64,7 +74,7 @@ void Desktop::PointAt(::Window window) const {
   std::vector<bool> before;
   WaitFor(
       [&] {
-        if (Rows(menu).size() != 16) return false;
+        if (Rows(menu).size() != kRowCount) return false;
         const Image image = session_->CaptureWindow(menu);
         if (image.Width() == 0) return false;
         const std::vector<bool> now = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
@@ -81,7 +91,7 @@ void Desktop::ChooseRow(::Window clock, int row) {
   const ::Window menu = OpenMenu(clock);
   const Rect r = session_->Geometry(menu);
   const auto rows = Rows(menu);
-  if (rows.size() != 16) throw std::runtime_error("the menu does not show its sixteen rows");
+  if (rows.size() != kRowCount) throw std::runtime_error("the menu does not show its sixteen rows");
   // A pointer that arrives and clicks at once is now and then taken for no choice by a menu
   // that has not seen it enter the row: the click comes once the menu has highlighted the row.
   // Highlighted is a background other than that of the row farthest from the pointer, read near
@@ -108,7 +118,7 @@ int Desktop::MarkedRow(::Window menu) const {
   const Image image = session_->CaptureWindow(menu);
   const Rect where = session_->Geometry(menu);
   const auto rows = Rows(menu);
-  if (rows.size() != 16) return -1;
+  if (rows.size() != kRowCount) return -1;
   const auto [left, right] = program_->MarkColumns();
   int best = 0, second = 0, marked = -1;
   for (int row = 2; row <= kCustomTimeRow; ++row) {

@@ -3,11 +3,13 @@
 // program, with a user's ways of working the clock (its menu rows, its boxes) and of reading it
 // (colours and ticks from its own pixels).
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "MenuRows.h"
 #include "Program.h"
 #include "XSession.h"
 
@@ -15,16 +17,13 @@ namespace e2e {
 
 constexpr Rgb kBlue{0, 0, 255}, kGreen{0, 128, 0}, kRed{255, 0, 0};
 constexpr unsigned kLeft = 1, kRight = 3;
-// The menu's rows from the top: the title, a line, nine durations, the custom time, a line, then
-// Help, About and Exit.
-constexpr int k45MinutesRow = 4, k30MinutesRow = 6, kCustomTimeRow = 11, kHelpRow = 13,
-              kAboutRow = 14, kExitRow = 15;
+using namespace menu_rows;
 constexpr const char* kQueryTitle = "Please enter the countdown number of minutes.";
 constexpr const char* kBoxTitle = "Dorvane";
 
 class Desktop {
  public:
-  Desktop();
+  explicit Desktop(XServer server = XServer::Xvfb);
   ~Desktop();
 
   XSession& Session() { return *session_; }
@@ -34,6 +33,10 @@ class Desktop {
   // Starts the program and waits for its clock to show; returns the clock's window.
   ::Window StartClock(const std::vector<std::string>& args = {},
                       const std::vector<std::string>& env = {});
+  // The same in two steps, for what comes before the clock (a warning box).
+  Process& Launch(const std::vector<std::string>& args = {},
+                  const std::vector<std::string>& env = {});
+  ::Window WaitForClock();
   Process& LastStarted() { return *last_; }
 
   Image Face(::Window clock) const { return session_->CaptureWindow(clock); }
@@ -69,6 +72,7 @@ class Desktop {
   std::unique_ptr<XSession> session_;
   std::unique_ptr<Program> program_;
   Process* last_ = nullptr;
+  std::size_t clocksBefore_ = 0;  // shown when the last program was started
 };
 
 }  // namespace e2e

@@ -6,22 +6,46 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
-
-#include "ClockDriver.h"
+#include <sstream>
 
 namespace e2e {
 
+namespace {
+
+// A menu's rows, as seen: runs of text and runs of full-width lines between empty pixel rows.
+std::vector<MenuRow> MenuBands(const Image& menu) {
+  if (menu.Width() < 8 || menu.Height() < 8) return {};  // not drawn, or gone as it was read
+  const Rgb background = menu.At(menu.Width() / 2, menu.Height() - 4);
+  const std::vector<bool> shape = menu.Shape(background);
+  constexpr int edge = 3;  // the menu's own frame
+  const int inner = menu.Width() - 2 * edge;
+  std::vector<MenuRow> bands;
+  bool inBand = false;
+  for (int y = edge; y < menu.Height() - edge; ++y) {
+    int marked = 0;
+    for (int x = edge; x < menu.Width() - edge; ++x)
+      if (shape[static_cast<std::size_t>(y * menu.Width() + x)]) ++marked;
+    const bool line = marked >= inner * 9 / 10;
+    if (marked == 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand || bands.back().separator != line) bands.push_back({y, y, line});
+    bands.back().bottom = y;
+    inBand = true;
+  }
+  return bands;
+}
+
+}  // namespace
+
 LinuxProgram::LinuxProgram(XSession& session)
     : session_(session),
+      file_(FileForThisRun(DORVANE_PROGRAM)),
       folder_(std::filesystem::temp_directory_path() /
               ("dorvane-linux-" + std::to_string(getpid()))) {
-  std::filesystem::create_directories(folder_);
-  // The desktop's opener, as the program finds it on PATH: it writes down what it was asked.
-  const auto record = folder_ / "opened.txt";
-  std::ofstream script(folder_ / "xdg-open");
-  script << "#!/bin/sh\necho \"$*\" >> '" << record.string() << "'\n";
-  script.close();
-  std::filesystem::permissions(folder_ / "xdg-open", std::filesystem::perms::owner_all);
+  // The desktop's opener, as the program finds it on PATH.
+  PlaceOpener(folder_, "xdg-open");
 }
 
 LinuxProgram::~LinuxProgram() {
@@ -31,7 +55,7 @@ LinuxProgram::~LinuxProgram() {
 
 Process& LinuxProgram::Launch(const std::vector<std::string>& args,
                               const std::vector<std::string>& env) {
-  std::vector<std::string> argv = {DORVANE_PROGRAM};
+  std::vector<std::string> argv = {file_.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   const char* path = std::getenv("PATH");
   std::vector<std::string> environment = {"PATH=" + folder_.string() + ":" +
@@ -41,11 +65,34 @@ Process& LinuxProgram::Launch(const std::vector<std::string>& args,
   return programs_.back();
 }
 
+Program::Answer LinuxProgram::AnswerTo(const std::vector<std::string>& words) {
+  const auto base = folder_ / "answer";
+  // No display at all: a program that tried to open a window would fail with that instead. The
+  // shell only sends the output to files; exec leaves the program's own exit status.
+  std::vector<std::string> command = {
+      "/bin/sh", "-c",
+      "exec \"$0\" \"$@\" >'" + base.string() + ".out' 2>'" + base.string() + ".err'",
+      file_.string()};
+  command.insert(command.end(), words.begin(), words.end());
+  Process program(command, {"DISPLAY="});
+  Answer answer;
+  WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 10s);
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string out = read(base.string() + ".out"), err = read(base.string() + ".err");
+  answer.text = answer.status == 0 ? out : err;
+  answer.stray = answer.status == 0 ? err : out;
+  return answer;
+}
+
 Process& LinuxProgram::LaunchRefusedATimer() {
   // strace makes timerfd_create fail as it does when the process is out of file descriptors.
-  programs_.push_back(
-      session_.Start({"strace", "-o", "/dev/null", "-e", "trace=timerfd_create", "-e",
-                      "inject=timerfd_create:error=EMFILE", DORVANE_PROGRAM}));
+  programs_.push_back(session_.Start({"strace", "-o", "/dev/null", "-e", "trace=timerfd_create",
+                                      "-e", "inject=timerfd_create:error=EMFILE", file_.string()}));
   return programs_.back();
 }
 
@@ -64,8 +111,8 @@ std::vector<MenuRow> LinuxProgram::MenuRows(::Window menu) const {
   // FLTK's menu tells X nothing of its rows: they are read from its pixels.
   const Rect where = session_.Geometry(menu);
   std::vector<MenuRow> rows;
-  for (const MenuBand& band : MenuBands(session_.CaptureWindow(menu)))
-    rows.push_back({where.y + band.top, where.y + band.bottom, band.line});
+  for (const MenuRow& band : MenuBands(session_.CaptureWindow(menu)))
+    rows.push_back({where.y + band.top, where.y + band.bottom, band.separator});
   return rows;
 }
 
@@ -81,10 +128,11 @@ Point LinuxProgram::ButtonCentre(::Window box, const std::string& caption) const
 }
 
 std::string LinuxProgram::HelpAddress() const {
-  // The page the build copies beside the program.
-  return "file://" + (std::filesystem::path(DORVANE_PROGRAM).parent_path() / "help/index.html")
-                         .lexically_normal()
-                         .string();
+  // The page the build copies beside the program; an installed program's is in its prefix.
+  const auto folder = file_.parent_path();
+  auto page = folder / "help/index.html";
+  if (!std::filesystem::exists(page)) page = folder.parent_path() / "share/dorvane/help/index.html";
+  return "file://" + page.lexically_normal().string();
 }
 
 std::vector<std::string> LinuxProgram::OpenedAddresses() const {

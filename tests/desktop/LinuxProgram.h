@@ -1,6 +1,7 @@
 #pragma once
-// The Linux program, started directly. Its Help goes through xdg-open, which a recording script
-// of the same name stands in for; the other program typed into is xev.
+// The Linux program, started directly: the one built here, or the file a run names. Its Help goes
+// through xdg-open, which the suite's recording opener stands in for; the other program typed
+// into is xev.
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,8 @@ class LinuxProgram : public Program {
   std::string Name() const override { return "linux"; }
   Process& Launch(const std::vector<std::string>& args = {},
                   const std::vector<std::string>& env = {}) override;
+  std::filesystem::path File() const override { return file_; }
+  Answer AnswerTo(const std::vector<std::string>& words) override;
   Process& LaunchRefusedATimer() override;
   bool WaitUntilReady(::Window clock) const override;
   std::vector<::Window> Clocks() const override;
@@ -36,6 +39,7 @@ class LinuxProgram : public Program {
 
  private:
   XSession& session_;
+  std::filesystem::path file_;    // the program started
   std::filesystem::path folder_;  // the recording xdg-open and xev's log
   std::deque<Process> programs_;  // references to them stay valid
 };

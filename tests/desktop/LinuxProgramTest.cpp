@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,18 @@ using namespace e2e;
 
 class LinuxProgramTest : public testing::Test {
  protected:
+  // Saves the screen's area as the suite's picture of the menu. Written whole, then renamed: the
+  // runs under other window managers run at the same time.
+  void SavePicture(const Rect& area) {
+    const std::filesystem::path folder = DORVANE_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string part = (folder / ("menu-" + std::to_string(getpid()))).string();
+    session.Capture(area).SavePpm(part + ".ppm");
+    EXPECT_EQ(std::system(("convert '" + part + ".ppm' '" + part + ".png'").c_str()), 0);
+    std::filesystem::remove(part + ".ppm");
+    std::filesystem::rename(part + ".png", folder / "dorvane-menu.png");
+  }
+
   Desktop desktop;
   XSession& session = desktop.Session();
   LinuxProgram& program = dynamic_cast<LinuxProgram&>(desktop.TheProgram());
@@ -41,10 +54,20 @@ TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
   // Where Windows pushes a menu that does not fit back onto the screen, FLTK's is flipped so
   // that it ends at the pointer, not under it.
   const ::Window clock = desktop.StartClock();
+  // Over a plain desktop, the picture for the help page (and the package metainfo), taken under
+  // openbox: a compositing window manager paints its own background, not the root's.
+  const bool picture = session.Manager() == WindowManager::Openbox;
+  Display* display = session.Dpy();
+  XSetWindowBackground(display, DefaultRootWindow(display), 0x3c6e91);
+  XClearWindow(display, DefaultRootWindow(display));
+  XSync(display, False);
   const ::Window menu = desktop.OpenMenu(clock);
   const Rect r = session.Geometry(menu), c = session.Geometry(clock);
   EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
   EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
+
+  if (picture)
+    SavePicture(Rect{r.x - 24, r.y - 24, c.x + c.width - r.x + 24, c.y + c.height - r.y + 24});
   desktop.CloseMenu(menu);
 }
 

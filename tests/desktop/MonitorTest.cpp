@@ -13,28 +13,25 @@
 #include <thread>
 #include <vector>
 
-#include "ClockDriver.h"
+#include "Desktop.h"
 #include "TextSharpness.h"
 #include "XSession.h"
 
 namespace {
 using namespace e2e;
 
-constexpr unsigned kLeft = 1;
+// The clock's face (clBtnFace of the Linux program).
+constexpr Rgb kFace{240, 240, 240};
 // The count's digits at 96 DPI, in pixel rows, smoothed edges included (as measured).
 constexpr int kCountHeightAt96 = 14;
 
 class MonitorTest : public testing::Test {
  protected:
   void SetUp() override {
-    session = std::make_unique<XSession>(XServer::XorgDummy);
+    desktop = std::make_unique<Desktop>(XServer::XorgDummy);
+    session = &desktop->Session();
     // mutter sets the monitors up again just after it starts, and a press then is lost to it.
     session->SettledMonitors();
-    driver = std::make_unique<ClockDriver>(*session);
-  }
-  void TearDown() override {
-    driver.reset();  // the clock stopped by PID before the session ends
-    session.reset();
   }
 
   // Runs xrandr; the layout is the test's fixture, so a refusal ends the test. mutter may be
@@ -58,10 +55,9 @@ class MonitorTest : public testing::Test {
   // mutter, a press in the first moments after a window shows is now and then lost before any
   // program sees it.
   ::Window StartClock() {
-    const auto clock = driver->Start({DORVANE_PROGRAM});
-    if (!clock) throw std::runtime_error("the clock's window did not show");
-    WaitFor([&] { return session->CaptureWindow(*clock).Count(kClockRed) >= 10; });
-    return *clock;
+    const ::Window clock = desktop->StartClock();
+    desktop->WaitUntilShows(clock, kRed);
+    return clock;
   }
 
   // Drags the clock by its label with the left button, the pointer going (dx, dy); succeeds when
@@ -95,8 +91,8 @@ class MonitorTest : public testing::Test {
     return WaitFor([&] { return session->Geometry(clock) == expected; }, 10s);
   }
 
-  std::unique_ptr<XSession> session;
-  std::unique_ptr<ClockDriver> driver;
+  std::unique_ptr<Desktop> desktop;
+  XSession* session = nullptr;
 };
 
 // mutter manages the monitors itself, as GNOME does: after xrandr plugs one in it lays them out
@@ -169,7 +165,7 @@ TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimar
   EXPECT_EQ(session->Geometry(clock), CornerOf(left[0]));
   // Where it now is, it answers the mouse as before.
   EXPECT_TRUE(Drag(clock, -300, -200));
-  EXPECT_TRUE(driver->OpenMenu(clock).has_value());
+  desktop->CloseMenu(desktop->OpenMenu(clock));
 }
 
 struct ResolutionCase {
@@ -192,7 +188,8 @@ TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   const std::vector<Rect> monitors = session->SettledMonitors();
   ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
-  // A tick and more later: nothing moves it any further.
+  // That nothing moves it any further is seen only over time: a tick and more (the clock answers
+  // a change at its next tick). Its face cannot be watched for ticks: part of it is off the screen.
   std::this_thread::sleep_for(1500ms);
   // No window manager moves the clock (mutter would move a window it manages in proportion).
   EXPECT_EQ(session->Geometry(clock), change.expected);
@@ -225,9 +222,8 @@ TEST_P(MenuOnSecondMonitor, OpensAtThePointerFullyVisibleOnThatMonitor) {
   const int right = second.x + second.width, bottom = second.y + second.height;
   ASSERT_TRUE(Drag(clock, right - 60 - start.x, bottom - 24 - start.y));
 
-  const auto menu = driver->OpenMenu(clock);  // a right-click in the clock's middle
-  ASSERT_TRUE(menu.has_value());
-  const Rect opened = session->Geometry(*menu);
+  const ::Window menu = desktop->OpenMenu(clock);  // a right-click in the clock's middle
+  const Rect opened = session->Geometry(menu);
   EXPECT_TRUE(Holds(second, opened))
       << testing::PrintToString(opened) << " on " << testing::PrintToString(second) << " (now "
       << testing::PrintToString(session->Monitors()) << ")";
@@ -247,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Beside, MenuOnSecondMonitor, testing::Values("--right-o
 
 // The height of the text drawn in the clock's face, in pixels: the rows that hold any of it.
 int TextHeight(const Image& face) {
-  const std::vector<bool> shape = face.Shape(kClockFace);
+  const std::vector<bool> shape = face.Shape(kFace);
   int rows = 0;
   for (int y = 0; y < face.Height(); ++y)
     for (int x = 0; x < face.Width(); ++x)
@@ -267,10 +263,10 @@ int CountHeight(const XSession& session, ::Window clock) {
   std::vector<bool> before;
   WaitFor([&] {
     face = session.CaptureWindow(clock);
-    const std::vector<bool> now = face->Shape(kClockFace);
+    const std::vector<bool> now = face->Shape(kFace);
     const bool still = now == before;
     before = now;
-    return face->Count(kClockRed) >= 10 && still;
+    return face->Count(kRed) >= 10 && still;
   });
   return TextHeight(*face);
 }
@@ -337,11 +333,9 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
   if (change.dragX || change.dragY) {
     ASSERT_TRUE(Drag(clock, change.dragX, change.dragY));
   }
-  const auto smallMenu = driver->OpenMenu(clock);
-  ASSERT_TRUE(smallMenu.has_value());
-  const int smallMenuHeight = session->Geometry(*smallMenu).height;
-  session->Key(XK_Escape);
-  ASSERT_TRUE(WaitFor([&] { return !session->Viewable(*smallMenu); }));
+  const ::Window smallMenu = desktop->OpenMenu(clock);
+  const int smallMenuHeight = session->Geometry(smallMenu).height;
+  desktop->CloseMenu(smallMenu);
   const Image faceAt96 = session->CaptureWindow(clock);
 
   session->SetResources("Xft.dpi:\t192\n");
@@ -354,9 +348,8 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
   EXPECT_TRUE(WaitFor([&] { return static_cast<bool>(rendered()); })) << rendered().message();
   // The program knows where it now is: a drag moves it from there, and its menu is as large.
   EXPECT_TRUE(Drag(clock, -200, -100));
-  const auto largeMenu = driver->OpenMenu(clock);
-  ASSERT_TRUE(largeMenu.has_value());
-  EXPECT_GE(session->Geometry(*largeMenu).height, smallMenuHeight * 17 / 10);
+  const ::Window largeMenu = desktop->OpenMenu(clock);
+  EXPECT_GE(session->Geometry(largeMenu).height, smallMenuHeight * 17 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(

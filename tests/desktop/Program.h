@@ -4,6 +4,7 @@
 // the driver starts its program, finds its windows and answers what only its platform can tell.
 #include <X11/Xlib.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,11 +28,27 @@ class Program {
 
   // The program chosen for this run (DORVANE_TEST_PROGRAM: "linux", the default, or "windows").
   static std::unique_ptr<Program> ForThisRun(XSession& session);
+  // The program file of this run: DORVANE_TEST_PROGRAM_FILE (e.g. the one a package installs), or
+  // else the one built here.
+  static std::filesystem::path FileForThisRun(const std::filesystem::path& built);
+  // Puts the suite's stand-in for the desktop's opener of addresses in a folder under the name
+  // given; it writes down each call in opened.txt there.
+  static void PlaceOpener(const std::filesystem::path& folder, const std::string& name);
 
   virtual std::string Name() const = 0;
+  // The program file started.
+  virtual std::filesystem::path File() const = 0;
   // Starts the program with these arguments; one process per call, stopped by the driver.
   virtual Process& Launch(const std::vector<std::string>& args = {},
                           const std::vector<std::string>& env = {}) = 0;
+  // What the program answers to words it starts no clock for (--help, a refusal), and its end.
+  struct Answer {
+    std::optional<int> status;  // nothing: still running when the time was up
+    std::string text;  // what it said: on a terminal (standard output when it ends with 0, standard
+                       // error otherwise), or in its message box
+    std::string stray;  // what else it said or showed, where it should not
+  };
+  virtual Answer AnswerTo(const std::vector<std::string>& words) = 0;
   // Starts the program with the system refusing it a timer, as when it is out of handles.
   virtual Process& LaunchRefusedATimer() = 0;
   // Waits until the program has its clock shown as the platform counts it, ready for the user.

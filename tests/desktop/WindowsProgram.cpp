@@ -33,7 +33,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 WindowsProgram::WindowsProgram(XSession& session)
-    : session_(session), prefix_(WineFolder() / "prefix") {
+    : session_(session), exe_(FileForThisRun(DORVANE_EXE)), prefix_(WineFolder() / "prefix") {
   BootPrefixIfMissing();
   std::filesystem::remove(WineFolder() / "opened.txt");
   // The form's colour is the system's button face, read as a program sees it.
@@ -47,9 +47,14 @@ WindowsProgram::~WindowsProgram() {
   programs_.clear();
 }
 
-std::vector<std::string> WindowsProgram::WineEnvironment() const {
-  return {"WINEPREFIX=" + prefix_.string(), "WINEARCH=win64", "WINEDEBUG=-all",
-          "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
+Process WindowsProgram::StartUnderWine(const std::vector<std::string>& argv,
+                                       const std::vector<std::string>& env) const {
+  // The project's Wine settings are the script's; the prefix is this run's.
+  std::vector<std::string> command = {DORVANE_SOURCE "/scripts/wine.sh"};
+  command.insert(command.end(), argv.begin(), argv.end());
+  std::vector<std::string> environment = {"WINEPREFIX=" + prefix_.string()};
+  environment.insert(environment.end(), env.begin(), env.end());
+  return session_.Start(command, environment);
 }
 
 void WindowsProgram::BootPrefixIfMissing() {
@@ -63,13 +68,9 @@ void WindowsProgram::BootPrefixIfMissing() {
     std::filesystem::create_directories(prefix_);
     // Booted with a display, or its Wine session could not make windows.
     Run({"wineboot", "--init"});
-    const auto browser = WineFolder() / "browser.sh";
-    std::ofstream script(browser);
-    script << "#!/bin/sh\necho \"$@\" >> '" << (WineFolder() / "opened.txt").string() << "'\n";
-    script.close();
-    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    PlaceOpener(WineFolder(), "browser.sh");
     Run({"wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t",
-         "REG_SZ", "/d", browser.string(), "/f"});
+         "REG_SZ", "/d", (WineFolder() / "browser.sh").string(), "/f"});
     // A fresh prefix knows no .html files; on a Windows desktop they open in the browser.
     Run({"wine", "reg", "add", "HKCR\\.html", "/ve", "/t", "REG_SZ", "/d", "htmlfile", "/f"});
     std::ofstream(booted) << "ok\n";
@@ -83,7 +84,7 @@ std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
   std::vector<std::string> command = {"/bin/sh", "-c",
                                       "exec \"$0\" \"$@\" >'" + out.string() + "' 2>/dev/null"};
   command.insert(command.end(), argv.begin(), argv.end());
-  Process program = session_.Start(command, WineEnvironment());
+  Process program = StartUnderWine(command);
   if (!WaitFor([&] { return program.Poll().has_value(); }, 120s))
     throw std::runtime_error("Wine did not finish " + argv.front());
   std::string text = ReadAll(out);
@@ -111,20 +112,46 @@ std::map<std::string, std::string> WindowsProgram::Probe(
 }
 
 void WindowsProgram::EndWineSession() {
-  Process stop = session_.Start({"wineserver", "-k"}, WineEnvironment());
+  Process stop = StartUnderWine({"wineserver", "-k"});
   WaitFor([&] { return stop.Poll().has_value(); }, 20s);
-  Process wait = session_.Start({"wineserver", "-w"}, WineEnvironment());
+  Process wait = StartUnderWine({"wineserver", "-w"});
   WaitFor([&] { return wait.Poll().has_value(); }, 20s);
 }
 
 Process& WindowsProgram::Launch(const std::vector<std::string>& args,
                                 const std::vector<std::string>& env) {
-  std::vector<std::string> argv = {"wine", DORVANE_EXE};
+  std::vector<std::string> argv = {"wine", exe_.string()};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> environment = WineEnvironment();
-  environment.insert(environment.end(), env.begin(), env.end());
-  programs_.push_back(session_.Start(argv, environment));
+  programs_.push_back(StartUnderWine(argv, env));
   return programs_.back();
+}
+
+Program::Answer WindowsProgram::AnswerTo(const std::vector<std::string>& words) {
+  // A program for the Windows desktop has no terminal: it answers in a message box.
+  Process& program = Launch(words);
+  Answer answer;
+  const bool boxShown = WaitFor([&] {
+    for (::Window box : session_.ClientsNamed("Dorvane"))
+      if (session_.Viewable(box)) return true;
+    return program.Poll().has_value();
+  });
+  if (!boxShown || program.Poll()) {
+    answer.status = program.Poll();
+    answer.stray = "no message box";
+    return answer;
+  }
+  for (const std::string& line : ProbeLines({"dialog"})) {
+    // The box's text, its lines joined by "|"; the icon is a text-less Static before it.
+    const std::string control = "control=Static:";
+    if (line.rfind(control, 0) != 0 || line.size() == control.size()) continue;
+    for (char c : line.substr(control.size())) answer.text += c == '|' ? '\n' : c;
+    break;
+  }
+  if (const std::string forms = Probe({"count"})["forms"]; forms != "0")
+    answer.stray = forms + " clocks shown beside the box";
+  ProbeLines({"close-dialog"});
+  WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 20s);
+  return answer;
 }
 
 Process& WindowsProgram::LaunchRefusedATimer() {
@@ -189,9 +216,10 @@ Point WindowsProgram::ButtonCentre(::Window, const std::string& caption) const {
 
 std::string WindowsProgram::HelpAddress() const {
   // The page the build copies beside the program, as Wine hands it to the desktop's browser.
-  return "file://" + (std::filesystem::path(DORVANE_EXE).parent_path() / "help/index.html")
-                         .lexically_normal()
-                         .string();
+  const std::string page = (exe_.parent_path() / "help/index.html").lexically_normal().string();
+  std::string address = "file://";
+  for (char c : page) address += c == ' ' ? std::string("%20") : std::string(1, c);
+  return address;
 }
 
 std::vector<std::string> WindowsProgram::OpenedAddresses() const {
@@ -204,7 +232,7 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
 ::Window WindowsProgram::StartShowing(const std::vector<std::string>& argv,
                                       const std::function<std::vector<::Window>()>& windows,
                                       const std::string& what) {
-  programs_.push_back(session_.Start(argv, WineEnvironment()));
+  programs_.push_back(StartUnderWine(argv));
   ::Window shown = 0;
   if (!WaitFor([&] {
         for (::Window window : windows())

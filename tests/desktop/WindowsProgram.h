@@ -23,6 +23,8 @@ class WindowsProgram : public Program {
   std::string Name() const override { return "windows"; }
   Process& Launch(const std::vector<std::string>& args = {},
                   const std::vector<std::string>& env = {}) override;
+  std::filesystem::path File() const override { return exe_; }
+  Answer AnswerTo(const std::vector<std::string>& words) override;
   Process& LaunchRefusedATimer() override;
   bool WaitUntilReady(::Window clock) const override;
   std::vector<::Window> Clocks() const override;
@@ -53,7 +55,9 @@ class WindowsProgram : public Program {
   void EndWineSession();
 
  private:
-  std::vector<std::string> WineEnvironment() const;
+  // Starts a command of Wine's (wine, wineserver) in this run's prefix.
+  Process StartUnderWine(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& env = {}) const;
   // Starts a Windows program under Wine and waits until one of its windows (as listed) shows.
   ::Window StartShowing(const std::vector<std::string>& argv,
                         const std::function<std::vector<::Window>()>& windows,
@@ -61,6 +65,7 @@ class WindowsProgram : public Program {
   void BootPrefixIfMissing();
 
   XSession& session_;
+  std::filesystem::path exe_;  // the program started: the one built here, or the file a run names
   std::filesystem::path prefix_;
   Rgb formColour_{240, 240, 240};
   std::deque<Process> programs_;  // references to them stay valid

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Runs a command under the project's Wine settings: a 64-bit prefix (WINEPREFIX, which the caller
+# chooses), no debug output, no offer to install Mono or Gecko and no menu entries made for the
+# desktop. Every use of Wine in the project goes through here, e.g.
+#   WINEPREFIX=$PWD/build/windows/wine scripts/wine.sh wineboot --init
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+exec "$@"
