@@ -125,7 +125,9 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   // And it stays above the window it was shown over.
   PointAt(background);
   session->Click(kLeft);
-  std::this_thread::sleep_for(1500ms);
+  // Two ticks later: the clock has answered the click at its raise.
+  ASSERT_TRUE(WaitForTick(clock));
+  ASSERT_TRUE(WaitForTick(clock));
   EXPECT_TRUE(blended()) << "the window under it came over the clock";
 }
 
@@ -256,7 +258,9 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
     return true;
   };
   ASSERT_TRUE(WaitFor(menuOnTop, 5s));
-  std::this_thread::sleep_for(2500ms);  // two raises and more
+  // Two raises later (each at a tick; the clock's digits stand out beside the menu).
+  ASSERT_TRUE(WaitForTick(clock));
+  ASSERT_TRUE(WaitForTick(clock));
   EXPECT_TRUE(menuOnTop()) << "the clock covers its menu";
   session->Key(XK_Escape);
 }

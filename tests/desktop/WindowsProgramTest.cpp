@@ -41,6 +41,14 @@ class WindowsProgramTest : public testing::Test {
   bool WaitForLabel(const std::string& text) {
     return WaitFor([&] { return Label() == text; }, 5s);
   }
+  // Two ticks of the clock, read from its label: two of its raises, each made at a tick.
+  bool WaitForTwoTicks() {
+    for (int tick = 0; tick < 2; ++tick) {
+      const std::string now = Label();
+      if (!WaitFor([&] { return Label() != now; }, 5s)) return false;
+    }
+    return true;
+  }
 
   // Windows' own z-order of the shown top-level windows, the topmost first, and its foreground
   // window: whatever the X server shows under Wine.
@@ -110,12 +118,12 @@ class WindowsProgramTest : public testing::Test {
     XSync(session.Dpy(), False);
     EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }));
     const ::Window menu = desktop.OpenMenu(clock);
-    std::this_thread::sleep_for(2300ms);  // two raises
+    EXPECT_TRUE(WaitForTwoTicks());
     EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32768,TForm");
     desktop.CloseMenu(menu);
     desktop.ChooseRow(clock, kAboutRow);
     const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
-    std::this_thread::sleep_for(2300ms);
+    EXPECT_TRUE(WaitForTwoTicks());
     return about;
   }
 
@@ -196,12 +204,10 @@ TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
   const ::Window clock = desktop.StartClock();
   desktop.ChooseRow(clock, k30MinutesRow);
   EXPECT_TRUE(WaitForLabel("29:59"));
-  std::this_thread::sleep_for(2200ms);
-  const std::string before = Label();
+  ASSERT_TRUE(WaitForLabel("29:57"));
   desktop.PointAt(clock);
   session.DoubleClick(kLeft);
-  EXPECT_TRUE(std::regex_match(before, std::regex("29:([0-4][0-9]|5[0-7])"))) << before;
-  EXPECT_TRUE(WaitForLabel("29:59")) << "restarted from " << before;
+  EXPECT_TRUE(WaitForLabel("29:59")) << "not restarted from 29:57";
 }
 
 TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButtons) {
@@ -464,7 +470,8 @@ TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsCh
   const ::Window clock = desktop.StartClock();
   program.ProbeLines({"move", "1250", "1010"});
   program.ProbeLines({"display-changed"});
-  std::this_thread::sleep_for(500ms);
+  // That nothing moves it is seen over time: two ticks later.
+  ASSERT_TRUE(WaitForTwoTicks());
   EXPECT_EQ(session.Geometry(clock), (Rect{1250, 1010, 60, 24}));
 }
 
