@@ -51,8 +51,7 @@ echo "== Fuzzing"
 scripts/fuzz.sh
 
 echo "== Core tests under Wine"
-# The core tests' Wine prefix, booted before ctest looks for the tests in it: a first start of Wine
-# takes longer than that look may.
+# The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
 export WINEPREFIX=$PWD/build/windows/wine
 scripts/wine.sh wineboot --init >/dev/null 2>&1
 scripts/wine.sh wineserver -w
