@@ -2,17 +2,22 @@
 # Measures both programs beside their floors and writes the table and a plot to docs/: the Linux
 # clock beside a bare Xlib window that counts down (the floor) and peer timer programs from
 # Debian, on Xvfb under openbox and again under mutter; the Windows clock under Wine beside a
-# bare Win32 window. Not a test: it prints figures.
+# bare Win32 window and beside one that also puts itself on top each second, as the clock must.
+# Not a test: it prints figures.
 #
 #   bench/run.sh            # the full run: 7 starts each, 120 ticks idle and 120 with both cores busy
 #   RUNS=3 TICK_SECONDS=60 bench/run.sh    # a quicker look (wake-ups are counted over 60 s)
 #   BUILD_DIR=build/x bench/run.sh         # measure the program built there (preset "release")
+#   WINDOWS_BUILD_DIR=build/y bench/run.sh # the Windows programs built there (preset "windows")
+#   ROUNDS=wine bench/run.sh               # some of the rounds only (openbox, wine, mutter)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 RUNS=${RUNS:-7}
 TICK_SECONDS=${TICK_SECONDS:-120}
 BUILD_DIR=${BUILD_DIR:-build/release}
+WINDOWS_BUILD_DIR=${WINDOWS_BUILD_DIR:-build/windows}
+ROUNDS=${ROUNDS:-openbox wine mutter}
 [ "$TICK_SECONDS" -ge 60 ] || { echo "bench: TICK_SECONDS must be at least 60" >&2; exit 1; }
 
 scripts/install-deps.sh build linux desktop-test bench
@@ -26,11 +31,13 @@ mkdir -p "$out"
 wine_ok=false
 if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   wine_ok=true
-  cmake --preset windows >/dev/null
-  cmake --build --preset windows --target Dorvane dorvane_floor dorvane_catchup_bench >/dev/null
-  exe=$root/build/windows/backends/win32/Dorvane.exe
-  floor_exe=$root/build/windows/bench/dorvane_floor.exe
+  cmake --preset windows -B "$WINDOWS_BUILD_DIR" >/dev/null
+  cmake --build "$WINDOWS_BUILD_DIR" --target Dorvane dorvane_floor dorvane_catchup_bench -j2 >/dev/null
+  exe=$root/$WINDOWS_BUILD_DIR/backends/win32/Dorvane.exe
+  floor_exe=$root/$WINDOWS_BUILD_DIR/bench/dorvane_floor.exe
+  catchup_exe=$root/$WINDOWS_BUILD_DIR/bench/dorvane_catchup_bench.exe
 fi
+wanted() { [[ " $ROUNDS " == *" $1 "* ]]; }
 
 work=$(mktemp -d)
 started=()
@@ -41,16 +48,35 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-stop() {  # stops what it is given by PID, and forgets it
+stop() {  # stops what it is given by PID
   for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+  # A Windows program under Wine now and then outlives SIGTERM: it is killed after 2 s.
+  local alive pid
+  for _ in $(seq 20); do
+    alive=false
+    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=true; done
+    $alive || break
+    sleep 0.1
+  done
+  for pid in "$@"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
 }
+load() { cut -d' ' -f1-3 /proc/loadavg; }  # how busy the machine is: 1, 5 and 15 minutes
 
 mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 memory() { awk -v f="$2" '$1 == f ":" { print $2 }' "/proc/$1/smaps_rollup"; }
 # CPU nanoseconds and voluntary switches (sleeps woken up) of all of a process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s }'; }
+# Where a process's PSS lies (MiB): its own program file, the heap, the shared libraries (and the
+# files they map, fonts included), and the rest (stacks, anonymous memory); as "a | b | c | d".
+pss_parts() {
+  awk -v exe="$(readlink "/proc/$1/exe")" '
+    /^[0-9a-f]+-[0-9a-f]+ / { file = $6; part = file == exe ? 1 : file == "[heap]" ? 2 : file ~ /^\// ? 3 : 4 }
+    /^Pss:/ { kb[part] += $2 }
+    END { printf "%.2f | %.2f | %.2f | %.2f", kb[1] / 1024, kb[2] / 1024, kb[3] / 1024, kb[4] / 1024 }
+  ' "/proc/$1/smaps"
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 # Tick analysis of one "pid P ticks N t..." line: each tick's offset is its distance from
@@ -114,7 +140,7 @@ stop_session() {
 # ---- one round: start-up of each, then all of them counting side by side ----
 # Arguments: the label (window manager), then pairs of name and command. Writes one table row per
 # program to $work/rows and the tick errors for the plot to $out/ticks-<label>-<n>.dat.
-declare -A startup pss dirty cpu wake idle busy
+declare -A startup pss parts dirty cpu wake idle busy
 rows=()
 round() {
   local label=$1
@@ -153,9 +179,9 @@ round() {
     fi
     started+=("${pids[$i]}")
   done
-  # Under Wine on a busy machine a window can take seconds to show: wait for each (10 s at most).
+  # Under Wine on a busy machine a window can take seconds to show: wait for each (30 s at most).
   for i in "${!names[@]}"; do
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
       xdotool search --onlyvisible --pid "${pids[$i]}" >/dev/null 2>&1 && break
       sleep 0.1
     done
@@ -163,6 +189,7 @@ round() {
   sleep 5
   for i in "${!names[@]}"; do
     pss[$label,$i]=$(mib "$(memory "${pids[$i]}" Pss)")
+    parts[$label,$i]=$(pss_parts "${pids[$i]}")
     dirty[$label,$i]=$(mib "$(memory "${pids[$i]}" Private_Dirty)")
   done
   echo "== $label: ticks for ${TICK_SECONDS} s, idle; CPU and wake-ups over the first 60 s"
@@ -193,26 +220,45 @@ round() {
 rm -f "$out"/plot-*.dat
 linux=(Dorvane "$program" floor "$floor" gtimer "gtimer -nosplash" "kteatime counting" "kteatime -t 3600"
   stopwatch stopwatch)
-start_session openbox
-echo "== an 8-hour catch-up on the FLTK backend"
-"$root/$BUILD_DIR/bench/dorvane_catchup_bench"
-round openbox "${linux[@]}"
-if $wine_ok; then
+# Under Wine, beside the bare window, a floor that also puts itself on top each second with the
+# clock's own call: what that call costs by itself. The floors stand left of the clock, so that
+# none covers another (a covered window's drawing reaches no one, and no tick is seen).
+wine_round() {
   export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   echo "== Wine: a fresh prefix"
   mkdir -p "$WINEPREFIX"
   wineserver -p  # kept running: every start is a warm one, as on a desktop in use
   wineboot --init >/dev/null 2>&1
+  "$xwatch" startup 1 wine "$floor_exe" >/dev/null  # the first start after wineboot is not timed
+  round wine Dorvane.exe "wine $exe" "bare Win32 window" "wine $floor_exe place 1" \
+    "Win32 window raised each second" "wine $floor_exe raise place 2"
+  # Last: its 28,800 raises keep openbox busy for minutes after it ends, and a window manager that
+  # is behind maps no new window (nothing measured after it would show).
   echo "== an 8-hour catch-up on the Win32 backend, under Wine (tick by tick takes about a minute)"
-  wine "$root/build/windows/bench/dorvane_catchup_bench.exe" | tr -d '\r'
-  round wine Dorvane.exe "wine $exe" "bare Win32 window" "wine $floor_exe"
+  wine "$catchup_exe" | tr -d '\r'
   wineserver -k
+}
+
+load_before=$(load)
+echo "== load average before: $load_before"
+if wanted openbox || { wanted wine && $wine_ok; }; then
+  start_session openbox
+  if wanted openbox; then
+    echo "== an 8-hour catch-up on the FLTK backend"
+    "$root/$BUILD_DIR/bench/dorvane_catchup_bench"
+    round openbox "${linux[@]}"
+  fi
+  if wanted wine && $wine_ok; then wine_round; fi
+  stop_session
 fi
-stop_session
-start_session mutter
-round mutter "${linux[@]}"
-stop_session
+if wanted mutter; then
+  start_session mutter
+  round mutter "${linux[@]}"
+  stop_session
+fi
+load_after=$(load)
+echo "== load average after: $load_after"
 
 # ---- the table, the targets and the plot ----
 table=$(
@@ -223,18 +269,36 @@ table=$(
     echo "| $name | $label | ${startup[$label,$i]} | $(ratio "${startup[$label,$i]}" "${startup[$label,1]}") | ${pss[$label,$i]} | $(ratio "${pss[$label,$i]}" "${pss[$label,1]}") | ${dirty[$label,$i]} | ${cpu[$label,$i]} | ${wake[$label,$i]} | ${idle[$label,$i]} | ${busy[$label,$i]} |"
   done
 )
+parts_table=$(
+  echo "| program | desktop | program file (under Wine: the loader) | heap | libraries and fonts | the rest |"
+  echo "|---|---|---|---|---|---|"
+  for row in "${rows[@]}"; do
+    IFS='|' read -r label i name <<<"$row"
+    if [ "$i" -le 1 ]; then echo "| $name | $label | ${parts[$label,$i]} |"; fi
+  done
+)
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { if (v == "n/a") print "n/a"; else print (v + 0 <= limit + 0 ? "met" : "NOT met") }'; }
+# The Windows clock's figure over the floor that is raised each second too (what it must do).
+wine_target() {  # figure, name, limit
+  local r
+  r=$(ratio "$1" "$4")
+  echo "$2 $r × (at most $3: $(verdict "$r" "$3"))"
+}
 targets=$(
   for label in openbox mutter; do
+    wanted "$label" || continue
     s=${startup[$label,0]}
     fastest=$(for i in 2 3 4; do echo "${startup[$label,$i]}"; done | grep -v n/a | sort -n | head -1)
     echo "- $label: start-up $(ratio "$s" "${startup[$label,1]}") × the floor (at most 1.2: $(verdict "$(ratio "$s" "${startup[$label,1]}")" 1.2)), $(ratio "$s" "$fastest") × the fastest peer (at most 0.5: $(verdict "$(ratio "$s" "$fastest")" 0.5)); PSS $(ratio "${pss[$label,0]}" "${pss[$label,1]}") × the floor (at most 1.5: $(verdict "$(ratio "${pss[$label,0]}" "${pss[$label,1]}")" 1.5)); ${wake[$label,0]} wake-ups in 60 s (60 wanted: $(verdict "${wake[$label,0]}" 61))."
   done
-  if $wine_ok; then
-    echo "- Wine: start-up $(ratio "${startup[wine,0]}" "${startup[wine,1]}") × the bare Win32 window (at most 1.2: $(verdict "$(ratio "${startup[wine,0]}" "${startup[wine,1]}")" 1.2))."
+  if wanted wine && $wine_ok; then
+    echo "- Wine, against the Win32 window raised each second: $(wine_target "${startup[wine,0]}" start-up 1.2 "${startup[wine,2]}"), $(wine_target "${wake[wine,0]}" wake-ups 1.1 "${wake[wine,2]}"), $(wine_target "${cpu[wine,0]}" CPU 1.1 "${cpu[wine,2]}"); PSS $(ratio "${pss[wine,0]}" "${pss[wine,1]}") × the bare Win32 window."
   fi
 )
-plot=docs/benchmarks-ticks.png
+# Only a run of every round is the project's record; a part of one stays in the build directory.
+docs=docs
+[ "$ROUNDS" = "openbox wine mutter" ] || docs=$out
+plot=$docs/benchmarks-ticks.png
 {
   echo "set terminal pngcairo size 1000,900 font 'DejaVu Sans,9'"
   echo "set output '$plot'"
@@ -269,13 +333,34 @@ echo "$targets"
   echo "$(wine --version 2>/dev/null || echo "(not installed)") on the openbox session. The floors: \`bench/FloorX11.cpp\`, a bare"
   echo "Xlib window of the clock's size that paints a countdown with Xft once a second, and"
   echo "\`bench/FloorWin32.cpp\`, a bare Win32 window (CreateWindowEx and a one-second timer that"
-  echo "paints the count). \"× floor\" is the figure over the floor's on the same desktop."
+  echo "paints the count), also run as a window that puts itself back on top each second with the"
+  echo "clock's own \`SetWindowPos(HWND_TOPMOST, …, SWP_NOMOVE | SWP_NOSIZE)\`: under Wine that call"
+  echo "costs more than all the rest, so the clock's Wine targets are against that floor."
+  echo "\"× floor\" is the figure over the bare floor's on the same desktop."
+  echo
+  echo "How busy the machine was (load average over 1, 5 and 15 minutes): $load_before before the"
+  echo "run, $load_after after it. Other work on the machine shows most in start-up and CPU time;"
+  echo "wake-ups and tick errors show it least."
   echo
   echo "$table"
   echo
   echo "Targets for Dorvane:"
   echo
   echo "$targets"
+  echo
+  echo "Where the memory lies (PSS in MiB, from \`/proc/PID/smaps\` 5 s after the start):"
+  echo
+  echo "$parts_table"
+  echo
+  echo "What keeps the Linux clock above its floor, as measured with smaps, heaptrack, strace and"
+  echo "perf: its program file is FLTK linked in, and the kernel maps the pages around each page"
+  echo "touched, so most of its 1.4 MiB of code is counted though little of it runs. Every font size"
+  echo "FLTK opens stays open, about 110 KiB each (Xft's table of the face's glyphs): the clock opens"
+  echo "its label's size and, while it fits its first text (\"Label1\") to the label, the sizes it"
+  echo "tries; the floor opens one (the menu's font is no longer opened at the start). Its start-up"
+  echo "adds five shared libraries to load and link (Xcursor, Xfixes, Xext, Xinerama, Xrandr), FLTK's"
+  echo "X input method (the X locale files and a Compose table, for typing in the minutes box) and"
+  echo "those fonts."
   echo
   echo "![Tick errors of each program over the run]($(basename "$plot"))"
   echo
@@ -286,11 +371,13 @@ echo "$targets"
   echo "- CPU and wake-ups: CPU time and voluntary context switches of all the program's threads"
   echo "  over 60 s while it counts (gtimer has no task timing: it idles). Dorvane wakes once a"
   echo "  second for its tick; it asks the window manager to raise it only while something covers it."
+  echo "  Under Wine a program waits on each request to the wineserver and on many to the X server,"
+  echo "  so its wake-ups count those requests too: the Windows clock's raise each second is several."
   echo "- Ticks: when the watcher hears of each redraw (DAMAGE), over ${TICK_SECONDS} s. Each tick's"
   echo "  offset is its distance from the first tick + N s; the phase is the median offset, the"
   echo "  error each tick's offset from it (\"max\" the largest), the drift the last offset less the"
   echo "  first. Both cores busy: two endless shell loops."
   echo "  Programs that redraw more or less often than once a second have no tick error."
-} >docs/benchmarks.md
+} >"$docs/benchmarks.md"
 echo
-echo "Written to docs/benchmarks.md and $plot"
+echo "Written to $docs/benchmarks.md and $plot"

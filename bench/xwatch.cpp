@@ -59,6 +59,18 @@ bool IsProgramWindow(Display* display, Window window) {
   return true;
 }
 
+// A Windows program under Wine now and then outlives SIGTERM: it is killed after 2 s.
+void Stop(pid_t child) {
+  kill(child, SIGTERM);
+  int status;
+  for (int waited = 0; waited < 20; ++waited) {
+    if (waitpid(child, &status, WNOHANG) == child) return;
+    usleep(100000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+}
+
 int Startup(Display* display, int runs, char** argv) {
   const Window root = DefaultRootWindow(display);
   std::vector<double> times;
@@ -87,9 +99,7 @@ int Startup(Display* display, int runs, char** argv) {
       }
     }
     XSelectInput(display, root, NoEventMask);
-    kill(child, SIGTERM);
-    int status;
-    waitpid(child, &status, 0);
+    Stop(child);
     if (shown < 0) {
       std::fprintf(stderr, "xwatch: %s showed no window\n", argv[0]);
       return 1;
