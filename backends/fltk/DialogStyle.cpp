@@ -1,6 +1,7 @@
 #include "DialogStyle.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <set>
@@ -51,7 +52,24 @@ void SetColours(const Palette& palette) {
   const Fl_Color text = fl_rgb_color(palette.text.r, palette.text.g, palette.text.b);
   Fl::set_color(FL_DARK3, fl_color_average(text, FL_BACKGROUND_COLOR, 0.25f));
 }
+void DrawMenuBox(int x, int y, int w, int h, Fl_Color colour) {
+  fl_color(colour);
+  fl_rectf(x, y, w, h);
+  fl_color(FL_DARK3);
+  fl_rect(x, y, w, h);
+}
 }  // namespace
+
+Fl_Boxtype DialogStyle::MenuBox() {
+  constexpr Fl_Boxtype kMenuBox = FL_FREE_BOXTYPE;
+  static const bool registered = [] {
+    // Edges as wide as FLTK's raised box's: the rows keep their room beside the frame.
+    Fl::set_boxtype(kMenuBox, DrawMenuBox, 3, 3, 6, 6);
+    return true;
+  }();
+  (void)registered;
+  return kMenuBox;
+}
 
 DialogStyle::DialogStyle() : normalSize_(FL_NORMAL_SIZE) {
   const DesktopLook look = LookFromSettings(ReadXSettings(fl_display, fl_screen));

@@ -15,6 +15,10 @@ class DialogStyle {
   DialogStyle(const DialogStyle&) = delete;
   DialogStyle& operator=(const DialogStyle&) = delete;
 
+  // The menu's box: flat, framed by a thin line (the scheme's raised box shades its edges, which
+  // reads as dated and blurs the top and bottom rows).
+  static Fl_Boxtype MenuBox();
+
   Fl_Font Font() const { return kFont; }
   Fl_Font BoldFont() const { return kBoldFont; }
   // In pixels, at the display's density.

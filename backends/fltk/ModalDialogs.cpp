@@ -45,6 +45,22 @@ Buttons ButtonsFor(const DialogStyle& style, std::initializer_list<const char*> 
           std::max(S(kButtonHeight), fl_height() + S(kButtonPadding))};
 }
 
+// FLTK draws a popup menu in FL_UP_BOX, which the scheme shades at its edges: for as long as the
+// menu is open, that box is the flat, framed menu box.
+class FlatMenuBox {
+ public:
+  FlatMenuBox() {
+    Fl::set_boxtype(kUsualUpBox, FL_UP_BOX);
+    Fl::set_boxtype(FL_UP_BOX, DialogStyle::MenuBox());
+  }
+  ~FlatMenuBox() { Fl::set_boxtype(FL_UP_BOX, kUsualUpBox); }
+  FlatMenuBox(const FlatMenuBox&) = delete;
+  FlatMenuBox& operator=(const FlatMenuBox&) = delete;
+
+ private:
+  static constexpr Fl_Boxtype kUsualUpBox = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 1);
+};
+
 // In the middle of the primary monitor, wherever that monitor is.
 void CentreOnPrimary(Fl_Window& window) {
   const ScreenRect& primary = Layout().Primary();
@@ -182,7 +198,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
     width = std::max(width, item.measure(&itemHeight, nullptr));
     rowHeight = std::max(rowHeight, itemHeight + kMenuLeading);
   }
-  const int edge = Fl::box_dx(FL_UP_BOX);
+  const int edge = Fl::box_dx(DialogStyle::MenuBox());
   width += 2 * edge + 7;
   const int height = static_cast<int>(rowOfItem.size()) * rowHeight - kMenuLeading + 2 * edge + 3;
   x = Layout().ToRootX(x);
@@ -196,6 +212,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
+  const FlatMenuBox flat;
   const Fl_Menu_Item* chosen = items.front().popup(x - dx, y - dy);
   if (!chosen) return std::nullopt;
   return rowOfItem[static_cast<std::size_t>(chosen - items.data())];

@@ -120,16 +120,17 @@ int Desktop::MarkedRow(::Window menu) const {
   const auto rows = Rows(menu);
   if (rows.size() != kRowCount) return -1;
   const auto [left, right] = program_->MarkColumns();
+  // The mark is ink in the mark column: pixels clearly unlike the menu's background, dark on a
+  // light menu or coloured (a radio dot in the selection colour).
+  const std::vector<bool> ink = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
   int best = 0, second = 0, marked = -1;
   for (int row = 2; row <= kCustomTimeRow; ++row) {
     const MenuRow& band = rows[static_cast<std::size_t>(row)];
     int dark = 0;
     for (int y = std::max(band.top - where.y, 0); y <= band.bottom - where.y && y < image.Height();
          ++y)
-      for (int x = left; x < right && x < image.Width(); ++x) {
-        const Rgb p = image.At(x, y);
-        if (p.r + p.g + p.b < 200) ++dark;
-      }
+      for (int x = left; x < right && x < image.Width(); ++x)
+        if (ink[static_cast<std::size_t>(y * image.Width() + x)]) ++dark;
     if (dark > best) {
       second = best;
       best = dark;
@@ -138,7 +139,7 @@ int Desktop::MarkedRow(::Window menu) const {
       second = dark;
     }
   }
-  return best > second ? marked : -1;  // one row clearly darkest
+  return best > second ? marked : -1;  // one row with the most ink
 }
 
 void Desktop::CloseMenu(::Window menu) {

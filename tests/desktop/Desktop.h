@@ -51,7 +51,7 @@ class Desktop {
   std::vector<MenuRow> Rows(::Window menu) const { return program_->MenuRows(menu); }
   // Opens the menu and clicks the row (counted with the separators).
   void ChooseRow(::Window clock, int row);
-  // The duration row whose mark column is darkest: the one with the mark.
+  // The duration row with the most ink in its mark column: the one with the mark.
   int MarkedRow(::Window menu) const;
   // The menu's width on the screen.
   int MenuWidth(::Window menu) const { return session_->Geometry(menu).width; }
