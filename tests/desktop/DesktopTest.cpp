@@ -258,9 +258,9 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
     return true;
   };
   ASSERT_TRUE(WaitFor(menuOnTop, 5s));
-  // Two raises later (each at a tick; the clock's digits stand out beside the menu).
-  ASSERT_TRUE(WaitForTick(clock));
-  ASSERT_TRUE(WaitForTick(clock));
+  // Two raises and more later. That the menu stays on top is seen only over time, and the clock's
+  // ticks cannot be watched for here: the menu covers the digits that change.
+  std::this_thread::sleep_for(2500ms);
   EXPECT_TRUE(menuOnTop()) << "the clock covers its menu";
   session->Key(XK_Escape);
 }
