@@ -77,6 +77,8 @@ class AboveEverythingTest : public testing::Test {
     if (kind == FullScreen::PdfPresentation)
       argv = {"dbus-run-session", "--", "evince", "--presentation", WriteDeck(folder_).string()};
     else
+      // A frame of one colour unlike the clock's, the menu's and the boxes' backgrounds (a white
+      // one is within a few steps of a light menu's), so that what covers what is told apart.
       argv = {"mpv",
               "--fs",
               "--vo=x11",
@@ -84,7 +86,7 @@ class AboveEverythingTest : public testing::Test {
               "--no-config",
               "--no-osc",
               "--really-quiet",
-              "av://lavfi:color=c=white:size=320x240:rate=5"};
+              "av://lavfi:color=c=0x4070a0:size=320x240:rate=5"};
     others_.push_back(Process::Group(
         argv, {"DISPLAY=" + session.DisplayName(), "NO_AT_BRIDGE=1", "HOME=" + folder_.string()}));
     const Rect screen{0, 0, session.ScreenWidth(), session.ScreenHeight()};
