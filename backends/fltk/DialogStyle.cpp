@@ -9,7 +9,7 @@
 
 #include "DesktopLook.h"
 #include "ScreenLayout.h"
-#include "XSettings.h"
+#include "XSettingsReader.h"
 
 namespace fltk_backend {
 

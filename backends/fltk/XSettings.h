@@ -1,9 +1,8 @@
 #pragma once
 // The desktop's settings as X toolkits read them: the XSETTINGS manager (GNOME's, Xfce's and KDE's
 // settings daemons run one) owns the _XSETTINGS_S<screen> selection and keeps the settings in its
-// window's _XSETTINGS_SETTINGS property, in a small binary format.
-#include <X11/Xlib.h>
-
+// window's _XSETTINGS_SETTINGS property, in the small binary format read here (XSettingsReader
+// fetches the property).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,9 +22,5 @@ using XSettingsMap = std::map<std::string, XSettingValue>;
 // The settings held in the property's bytes; nothing when the bytes do not hold what their header
 // says (cut short, an unknown type, a count past the end).
 std::optional<XSettingsMap> ParseXSettings(std::span<const unsigned char> bytes);
-
-// The settings of the screen's settings manager, read now; nothing when no manager runs (or its
-// window went away while it was read) or what it holds cannot be read.
-std::optional<XSettingsMap> ReadXSettings(Display* display, int screen);
 
 }  // namespace fltk_backend
