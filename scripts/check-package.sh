@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package in dist/ the way Debian's tools see it: lintian (no errors), the
 # desktop entry, the AppStream metainfo and the manual page, each from the package itself; and that
-# the Windows zip holds the program, its help page, the licence and the README, and nothing else.
+# the Windows zip holds the program, its help page (every file of docs/Dorvane), the licence and
+# the README, and nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package-check
@@ -23,7 +24,8 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/shar
 echo "-- the zip"
 zip=$(ls dist/Dorvane-*-windows-x64.zip)
 folder=$(basename "$zip" .zip)
-held=$(unzip -Z1 "$zip" | grep -v '/$' | sort | tr '\n' ' ')
-wanted="$folder/Dorvane.exe $folder/LICENSE.txt $folder/README.txt $folder/help/index.html $folder/help/screenshot.png "
-[ "$held" = "$wanted" ] || { echo "the zip holds: $held; wanted: $wanted"; exit 1; }
+held=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
+wanted=$( (printf '%s\n' Dorvane.exe LICENSE.txt README.txt
+  (cd docs/Dorvane && find . -type f | sed 's|^\./|help/|')) | sed "s|^|$folder/|" | sort)
+[ "$held" = "$wanted" ] || { diff <(echo "$wanted") <(echo "$held"); echo "the zip holds other files"; exit 1; }
 echo "package checks passed: $deb $zip"
