@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Dpi.h"
 #include "Stacking.h"
@@ -259,21 +260,29 @@ void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& sugg
   DisplayChanged();  // the primary's density may be the one that changed
 }
 
-std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
-  std::vector<HWND> stack;
-  const DWORD thread = GetCurrentThreadId();
+bool Win32Backend::IsOwnPopup(HWND window) const {
+  if (!IsWindowVisible(window) || forms_.contains(window) || window == application_) return false;
   char name[16] = {};
-  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (window == form) {
+  const bool menu = GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32768") == 0;
+  return menu || GetWindow(window, GW_OWNER) == application_;
+}
+
+std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
+  // Our open menus and boxes, from this thread's own windows: one question to the system. With
+  // none open the form is alone, and the system's whole window order is not read: under Wine that
+  // walk is a round trip to the server for every window on the desktop, at each raise.
+  std::pair<const Win32Backend*, std::vector<HWND>> popups{this, {}};
+  const auto collect = [](HWND window, LPARAM found) -> BOOL {
+    auto& [backend, list] = *reinterpret_cast<decltype(popups)*>(found);
+    if (backend->IsOwnPopup(window)) list.push_back(window);
+    return TRUE;
+  };
+  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&popups));
+  if (popups.second.empty()) return {form};
+  std::vector<HWND> stack;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+    if (window == form || std::ranges::find(popups.second, window) != popups.second.end())
       stack.push_back(window);
-      continue;
-    }
-    if (GetWindowThreadProcessId(window, nullptr) != thread || !IsWindowVisible(window) ||
-        forms_.contains(window) || window == application_)
-      continue;
-    const bool menu = GetClassNameA(window, name, sizeof name) && std::strcmp(name, "#32768") == 0;
-    if (menu || GetWindow(window, GW_OWNER) == application_) stack.push_back(window);
-  }
   std::reverse(stack.begin(), stack.end());  // the system lists the top first
   return stack;
 }

@@ -118,11 +118,23 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
                                                LPARAM lParam) {
   Win32Backend& backend = TheBackend();
   switch (message) {
-    case WM_TIMER:
+    case WM_TIMER: {
       if (wParam != kWakeTimer) break;
-      KillTimer(window, kWakeTimer);
+      // The timer rings once. The timers ask for their next wake-up, which replaces it; it is
+      // stopped only when none is asked for, or when it rings again in the modal loop of a handler
+      // it woke (a request to the system saved at every tick).
+      if (backend.dispatching_ && !backend.wakeRequested_) {
+        KillTimer(window, kWakeTimer);
+        return 0;
+      }
+      const bool outer = backend.dispatching_;
+      backend.dispatching_ = true;
+      backend.wakeRequested_ = false;
       ui::DispatchDueTimers();
+      backend.dispatching_ = outer;
+      if (!backend.wakeRequested_) KillTimer(window, kWakeTimer);
       return 0;
+    }
     case WM_DISPLAYCHANGE:  // sent once Monitors() and the screen's size answer the new layout
     case WM_DPICHANGED:     // the primary's density changed
       backend.DisplayChanged();
@@ -172,6 +184,7 @@ void Win32Backend::WakeAt(ui::TimePoint deadline) {
       std::clamp<ui::TimePoint>(deadline - Now(), USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
   if (!SetTimer(ApplicationWindow(), kWakeTimer, static_cast<UINT>(delay), nullptr))
     throw Exception("Not enough timers available");
+  wakeRequested_ = true;
 }
 
 }  // namespace win32

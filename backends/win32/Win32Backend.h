@@ -93,6 +93,8 @@ class Win32Backend final : public ui::Backend {
 
   // The form and our open menus, dialogs and boxes as the system stacks them, bottom to top.
   std::vector<HWND> OwnStack(HWND form) const;
+  // A menu of ours, or a dialog or box the application window owns, on the screen.
+  bool IsOwnPopup(HWND window) const;
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
   bool AnyFormStaysOnTop() const;
@@ -125,6 +127,8 @@ class Win32Backend final : public ui::Backend {
   HWND placingForm_ = nullptr;    // moved by us on the components' request, not by the system
   bool releasingCapture_ = false;
   bool quit_ = false;
+  bool dispatching_ = false;    // the wake-up timer's handlers run
+  bool wakeRequested_ = false;  // WakeAt was called since they began
 };
 
 // The one backend of the program.
