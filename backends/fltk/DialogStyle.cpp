@@ -20,10 +20,11 @@ struct Rgb {
 struct Palette {
   Rgb background, text, field, selection;
 };
-// Near GTK's own light and dark themes; the text at least 4.5:1 against the background. FLTK
-// highlights a menu row in white instead of the selection colour when the two backgrounds differ
-// too little in its own measure of brightness: on the dark one the selection is a lighter blue
-// (with dark text on it, as FLTK chooses).
+// Near GTK's own light and dark themes; the text at least 4.5:1 against the background. On the
+// dark one the fields are a step lighter than the background, so that the radio marks' circles
+// show, and the selection is a lighter blue (with dark text on it, as FLTK chooses): FLTK
+// highlights a menu row in white instead when the selection differs too little in brightness from
+// the background.
 constexpr Palette kLight{{246, 245, 244}, {46, 52, 54}, {255, 255, 255}, {28, 113, 216}};
 constexpr Palette kDark{{53, 53, 53}, {238, 238, 236}, {80, 80, 80}, {120, 174, 237}};
 
@@ -52,6 +53,8 @@ void SetColours(const Palette& palette) {
   const Fl_Color text = fl_rgb_color(palette.text.r, palette.text.g, palette.text.b);
   Fl::set_color(FL_DARK3, fl_color_average(text, FL_BACKGROUND_COLOR, 0.25f));
 }
+
+// The menu's box: its background, framed in the separators' colour.
 void DrawMenuBox(int x, int y, int w, int h, Fl_Color colour) {
   fl_color(colour);
   fl_rectf(x, y, w, h);
