@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -220,30 +221,72 @@ void XSession::StartServer(XServer server) {
   number_ = std::stoi(number);
 }
 
+namespace {
+std::string ManagerName() {
+  const char* wanted = std::getenv("DORVANE_TEST_WM");
+  return wanted && *wanted ? wanted : "openbox";
+}
+
+WindowManager ManagerOfThisRun() {
+  const std::string name = ManagerName();
+  if (name == "openbox") return WindowManager::Openbox;
+  if (name == "mutter") return WindowManager::Mutter;
+  if (name == "kwin") return WindowManager::KWin;
+  if (name == "xfwm4") return WindowManager::Xfwm4;
+  if (name == "kwin-wayland") return WindowManager::KWinWayland;
+  throw std::runtime_error("DORVANE_TEST_WM is openbox, mutter, kwin, xfwm4 or kwin-wayland, not " +
+                           name);
+}
+}  // namespace
+
 XSession::XSession(XServer server) {
   char folder[] = "/tmp/dorvane-wm-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   configFolder_ = folder;
-  StartServer(server);
+  manager_ = ManagerOfThisRun();
+  if (manager_ == WindowManager::KWinWayland)
+    StartCompositor();
+  else
+    StartServer(server);
   display_ = XOpenDisplay(DisplayName().c_str());
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
   StartWindowManager();
 }
 
+void XSession::StartCompositor() {
+  // KDE's own start of a session runs kwin_wayland with the capabilities its file carries; here
+  // a copy without them runs (the file's own cannot be started in this sandbox). KWin takes its
+  // own Qt platform only in a program of that name.
+  const auto bin = std::filesystem::path(configFolder_) / "bin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::copy_file("/usr/bin/kwin_wayland", bin / "kwin_wayland");
+  const std::string runtime = configFolder_ + "/runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  // The first program of the session writes down its X display and session bus.
+  const std::string started = configFolder_ + "/started";
+  windowManager_ = Process::Group(
+      {"dbus-run-session", "--", (bin / "kwin_wayland").string(), "--virtual", "--xwayland",
+       "--width", "1280", "--height", "1024", "--socket", "dorvane-wayland",
+       "sh -c 'echo \"$DISPLAY $DBUS_SESSION_BUS_ADDRESS\" >" + started + ".part && mv " + started +
+           ".part " + started + " && exec sleep infinity'"},
+      {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
+       "XDG_CACHE_HOME=" + configFolder_, "XDG_RUNTIME_DIR=" + runtime, "NO_AT_BRIDGE=1",
+       // Its screenshot interface answers only programs of KDE's list, but for tests.
+       "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "DISPLAY=", "WAYLAND_DISPLAY="});
+  if (!WaitFor([&] { return std::filesystem::exists(started); }, 60s))
+    throw std::runtime_error("kwin_wayland did not start its session");
+  std::ifstream in(started);
+  std::string display;
+  in >> display >> compositorBus_;
+  if (display.size() < 2 || display[0] != ':')
+    throw std::runtime_error("kwin_wayland's Xwayland has no display: " + display);
+  number_ = std::stoi(display.substr(1));
+}
+
 void XSession::StartWindowManager() {
-  const char* wanted = std::getenv("DORVANE_TEST_WM");
-  const std::string name = wanted && *wanted ? wanted : "openbox";
-  if (name == "openbox")
-    manager_ = WindowManager::Openbox;
-  else if (name == "mutter")
-    manager_ = WindowManager::Mutter;
-  else if (name == "kwin")
-    manager_ = WindowManager::KWin;
-  else if (name == "xfwm4")
-    manager_ = WindowManager::Xfwm4;
-  else
-    throw std::runtime_error("DORVANE_TEST_WM is openbox, mutter, kwin or xfwm4, not " + name);
+  const std::string name = ManagerName();
 
   // Window managers as users run them, each with its default configuration, read from the
   // system's folders because the configuration, data and cache homes are an empty folder of our
@@ -264,6 +307,8 @@ void XSession::StartWindowManager() {
       windowManager_ = Process::Group(
           {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}, home);
       break;
+    case WindowManager::KWinWayland:  // already there: the compositor is the window manager
+      break;
     case WindowManager::KWin:
     case WindowManager::Xfwm4:
       std::filesystem::create_directory(runtime);
@@ -282,11 +327,12 @@ void XSession::StartWindowManager() {
   // it up to seconds more on a busy machine): they are ready once a window of ours has come and
   // gone through their hands, and their compositor runs (both composite here by default; KWin
   // through Mesa's software OpenGL on Xvfb).
-  if (ready && (manager_ == WindowManager::KWin || manager_ == WindowManager::Xfwm4))
+  const bool kwin = manager_ == WindowManager::KWin || manager_ == WindowManager::KWinWayland;
+  if (ready && (kwin || manager_ == WindowManager::Xfwm4))
     ready = WaitFor([this] { return Composited(); }) && ManagesANewWindow();
   // KWin starts with one workspace here; two, as `xdotool set_num_desktops 2` asks, let a
   // scenario send a window to another.
-  if (ready && manager_ == WindowManager::KWin) {
+  if (ready && kwin) {
     AskWindowManager(root, "_NET_NUMBER_OF_DESKTOPS", {2});
     ready = WaitFor([&] {
       return Cardinals(root, "_NET_NUMBER_OF_DESKTOPS").size() == 1 &&
@@ -313,6 +359,7 @@ bool XSession::ManagesANewWindow() const {
 }
 
 bool XSession::Composited() const {
+  if (manager_ == WindowManager::KWinWayland) return true;  // a Wayland compositor draws it all
   const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
   return XGetSelectionOwner(display_, AtomNamed(selection.c_str())) != 0;
 }
@@ -472,7 +519,10 @@ Rect XSession::Geometry(::Window window) const {
 }
 
 Image XSession::Capture(const Rect& area) const {
-  auto image = CaptureOf(DefaultRootWindow(display_), area);
+  // Under a Wayland compositor the X server draws no screen: what is seen is the compositor's.
+  auto image = manager_ == WindowManager::KWinWayland
+                   ? CompositorCapture(area)
+                   : CaptureOf(DefaultRootWindow(display_), area);
   if (!image) throw std::runtime_error("cannot read the screen");
   return *image;
 }
@@ -496,6 +546,30 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
     }
   XDestroyImage(image);
   return Image(area.width, area.height, std::move(pixels));
+}
+
+std::optional<Image> XSession::CompositorCapture(const Rect& area) const {
+  const std::string ppm = configFolder_ + "/screen.ppm";
+  std::filesystem::remove(ppm);
+  Process shot(
+      {DORVANE_SOURCE "/tests/desktop/kwin-screenshot.py", std::to_string(area.x),
+       std::to_string(area.y), std::to_string(area.width), std::to_string(area.height), ppm},
+      {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
+  if (!WaitFor([&] { return shot.Poll().has_value(); }, 20s) || shot.Poll() != 0)
+    return std::nullopt;
+  std::ifstream in(ppm, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, maximum = 0;
+  in >> magic >> width >> height >> maximum;
+  in.get();
+  if (magic != "P6" || width != area.width || height != area.height) return std::nullopt;
+  std::vector<Rgb> pixels;
+  for (int i = 0; i < width * height; ++i) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
+    pixels.push_back({rgb[0], rgb[1], rgb[2]});
+  }
+  return Image(width, height, std::move(pixels));
 }
 
 ::Window XSession::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,

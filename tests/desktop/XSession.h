@@ -85,8 +85,9 @@ class Image {
 enum class XServer { Xvfb, XorgDummy };
 
 // The window managers a session runs, as DORVANE_TEST_WM names them: openbox (the default),
-// mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's).
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4 };
+// mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's) on an X server of the session's own; and
+// kwin-wayland, KDE's Wayland compositor, whose Xwayland is then the session's X server.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland };
 
 class XSession {
  public:
@@ -178,13 +179,18 @@ class XSession {
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);
+  // A Wayland compositor with its Xwayland, headless, on a session bus of its own.
+  void StartCompositor();
   void StartWindowManager();
+  // What the compositor shows there, from its own screenshot.
+  std::optional<Image> CompositorCapture(const Rect& area) const;
   // The window manager has put a window of ours in its client list and taken it out again.
   bool ManagesANewWindow() const;
 
   Process server_;
   Process windowManager_;
   WindowManager manager_ = WindowManager::Openbox;
+  std::string compositorBus_;  // the Wayland compositor's session bus
   Display* display_ = nullptr;
   int number_ = -1;
   std::string configFolder_;
