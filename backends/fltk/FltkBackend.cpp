@@ -5,6 +5,7 @@
 #include <FL/x.H>
 #include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/timerfd.h>
@@ -40,9 +41,11 @@ HWND HandleOf(const void* object) {
 
 Desktop::Desktop() {
   // The timers are armed as the window is described, before it is made: open the display and
-  // load the fonts now, so the first second shows the window's first text.
+  // load the font configuration now, so the first second shows the window's first text. No font
+  // is opened: each one FLTK opens stays open (about 110 KiB), and the clock draws with its own
+  // size of the face, not with the menu's.
   OpenDisplayOrExit();
-  fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+  if (!FcInit()) std::fputs("Dorvane: no font configuration\n", stderr);
   Layout().Read();
   // Told of monitors that come, go, move or change resolution; these come only with a change.
   int errorBase = 0;
