@@ -352,7 +352,7 @@ echo "$targets"
   echo
   echo "$parts_table"
   echo
-  echo "What keeps the Linux clock above its floor, as measured with smaps, heaptrack, strace and"
+  echo "What keeps the Linux clock above its floor (2026-12-16), measured with smaps, heaptrack, strace and"
   echo "perf: its program file is FLTK linked in, and the kernel maps the pages around each page"
   echo "touched, so most of its 1.4 MiB of code is counted though little of it runs. Every font size"
   echo "FLTK opens stays open, about 110 KiB each (Xft's table of the face's glyphs): the clock opens"
@@ -361,6 +361,16 @@ echo "$targets"
   echo "adds five shared libraries to load and link (Xcursor, Xfixes, Xext, Xinerama, Xrandr), FLTK's"
   echo "X input method (the X locale files and a Compose table, for typing in the minutes box) and"
   echo "those fonts."
+  echo
+  echo "What keeps the Windows clock above the floor raised each second (2026-12-16), in wineserver requests"
+  echo "(\`wineserver -d1\`) over 10 s: about 59 a second against the floor's 56. Both make the requests"
+  echo "behind the raise itself (about 50 a second: the move, the foreground, the window station and"
+  echo "registry reads Wine makes for it); the clock adds, each second, its label's new text as the"
+  echo "label's window text (for screen readers), its timer set again for the next exact tick, and one"
+  echo "look at its own windows for an open menu or box (it used to read the whole desktop's window order"
+  echo "at each raise: 16 requests a second more). Its wake-ups vary between runs by more than what is"
+  echo "left (1.03 and 1.21 × the raised floor in two runs of this program on this machine). Its start-up"
+  echo "also loads shell32 and ole32, with the libraries they need, and starts COM, for the help page."
   echo
   echo "![Tick errors of each program over the run]($(basename "$plot"))"
   echo

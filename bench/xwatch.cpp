@@ -59,11 +59,12 @@ bool IsProgramWindow(Display* display, Window window) {
   return true;
 }
 
-// A Windows program under Wine now and then outlives SIGTERM: it is killed after 2 s.
+// A Windows program under Wine now and then outlives SIGTERM: it is killed after 10 s (others,
+// kteatime among them, can take seconds to end on a busy machine).
 void Stop(pid_t child) {
   kill(child, SIGTERM);
   int status;
-  for (int waited = 0; waited < 20; ++waited) {
+  for (int waited = 0; waited < 100; ++waited) {
     if (waitpid(child, &status, WNOHANG) == child) return;
     usleep(100000);
   }
