@@ -23,6 +23,10 @@ ROUNDS=${ROUNDS:-openbox wine mutter}
 scripts/install-deps.sh build linux desktop-test bench
 cmake --preset release -B "$BUILD_DIR" -DDORVANE_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" --target Dorvane dorvane_catchup_bench dorvane_floor xwatch -j2 >/dev/null
+# The X sessions are the desktop suite's, from its build.
+cmake --preset dev >/dev/null
+cmake --build --preset dev --target dorvane_x_session >/dev/null
+x_session=$root/build/dev/tests/desktop/dorvane_x_session
 program=$root/$BUILD_DIR/Dorvane
 floor=$root/$BUILD_DIR/bench/dorvane_floor
 xwatch=$root/$BUILD_DIR/bench/xwatch
@@ -105,35 +109,26 @@ analyse() {
   }'
 }
 
-# ---- a session: Xvfb on a free display, a window manager, a tray for kteatime ----
+# ---- a session: the desktop suite's own X session, with a tray for kteatime ----
 session_pids=()
 start_session() {  # openbox | mutter
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  "$x_session" --wm="$1" >"$work/display" &
   session_pids=($!)
   started+=($!)
-  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "bench: the X session did not start" >&2; exit 1; }
+  export DISPLAY=$(head -1 "$work/display")
   # Peers keep settings in the home folder: give them a fresh one.
   export HOME=$work/home-$1 XDG_RUNTIME_DIR=$work/home-$1/run
   mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-  if [ "$1" = mutter ]; then
-    setsid dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
-  else
-    openbox --sm-disable >/dev/null 2>&1 &
-  fi
-  session_pids=($! "${session_pids[@]}")
-  started+=($!)
-  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
   session_pids=($! "${session_pids[@]}")
   started+=($!)
   sleep 2
 }
 stop_session() {
-  # mutter runs in a session bus of its own: its process group goes with it.
-  for pid in "${session_pids[@]}"; do kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true; done
+  # The session ends all of itself (its window manager's session bus included) on SIGTERM.
   stop "${session_pids[@]}"
 }
 
@@ -224,8 +219,8 @@ linux=(Dorvane "$program" floor "$floor" gtimer "gtimer -nosplash" "kteatime cou
 # clock's own call: what that call costs by itself. The floors stand left of the clock, so that
 # none covers another (a covered window's drawing reaches no one, and no tick is seen).
 wine_round() {
-  export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEPREFIX=$work/wine
+  source scripts/wine.sh  # the project's Wine settings, for every Wine program started here
   echo "== Wine: a fresh prefix"
   mkdir -p "$WINEPREFIX"
   wineserver -p  # kept running: every start is a warm one, as on a desktop in use

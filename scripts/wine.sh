@@ -3,5 +3,6 @@
 # chooses), no debug output, no offer to install Mono or Gecko and no menu entries made for the
 # desktop. Every use of Wine in the project goes through here, e.g.
 #   WINEPREFIX=$PWD/build/windows/wine scripts/wine.sh wineboot --init
+# or, sourced by a bash script, for every Wine program it starts: source scripts/wine.sh
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-exec "$@"
+[ $# -eq 0 ] || exec "$@"
