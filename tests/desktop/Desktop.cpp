@@ -101,9 +101,10 @@ void Desktop::ChooseRow(::Window clock, int row) {
   const MenuRow& far = pointer.y > r.y + r.height / 2 ? rows.front() : rows.back();
   const int edge = r.x + r.width - 6;
   const auto colourAt = [&](int y) { return session_->Capture({edge, y, 1, 1}).At(0, 0); };
-  const Rgb plain = colourAt(far.Middle());
+  // Both read each time: a compositor may still be fading the menu in (KWin does), so the screen
+  // shows what is under it there for a moment.
   const auto highlighted = [&] {
-    const Rgb now = colourAt(chosen.Middle());
+    const Rgb plain = colourAt(far.Middle()), now = colourAt(chosen.Middle());
     return std::abs(now.r - plain.r) + std::abs(now.g - plain.g) + std::abs(now.b - plain.b) > 60;
   };
   session_->MoveTo(r.x + r.width / 2, chosen.Middle());
