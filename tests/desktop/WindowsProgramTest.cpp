@@ -38,8 +38,11 @@ class WindowsProgramTest : public testing::Test {
       if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
     return "";
   }
-  bool WaitForLabel(const std::string& text) {
-    return WaitFor([&] { return Label() == text; }, 5s);
+  // Waits for the label to match the pattern. A look through the probe takes 0.3 s or more, and
+  // longer on a busy machine: a pattern names a span of counts, not one second of them.
+  bool WaitForLabel(const std::string& pattern) {
+    const std::regex wanted(pattern);
+    return WaitFor([&] { return std::regex_match(Label(), wanted); }, 5s);
   }
   // Two ticks of the clock, read from its label: two of its raises, each made at a tick.
   bool WaitForTwoTicks() {
@@ -203,11 +206,12 @@ TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
 TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
   const ::Window clock = desktop.StartClock();
   desktop.ChooseRow(clock, k30MinutesRow);
-  EXPECT_TRUE(WaitForLabel("29:59"));
-  ASSERT_TRUE(WaitForLabel("29:57"));
+  EXPECT_TRUE(WaitForLabel("29:5[0-9]"));
+  ASSERT_TRUE(WaitForLabel("29:([0-4][0-9]|5[0-7])"));  // two seconds or more in
   desktop.PointAt(clock);
   session.DoubleClick(kLeft);
-  EXPECT_TRUE(WaitForLabel("29:59")) << "not restarted from 29:57";
+  // Up again from a count of 29:57 or less: counting down alone never would.
+  EXPECT_TRUE(WaitForLabel("29:5[89]")) << "not restarted";
 }
 
 TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButtons) {
@@ -231,7 +235,7 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
   EXPECT_EQ(Fact(Dialog(), "edit_focused"), "1");
   session.Type("25");
   session.Key(XK_Return);
-  EXPECT_TRUE(WaitForLabel("24:59"));
+  EXPECT_TRUE(WaitForLabel("24:5[0-9]"));
   // Opened again, it offers the minutes typed last.
   desktop.ChooseRow(clock, kCustomTimeRow);
   desktop.WaitForFocus(desktop.WaitForWindowNamed(kQueryTitle));
@@ -241,7 +245,7 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
 TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
   const ::Window clock = desktop.StartClock();
   desktop.ChooseRow(clock, k30MinutesRow);
-  ASSERT_TRUE(WaitForLabel("29:59"));
+  ASSERT_TRUE(WaitForLabel("29:5[0-9]"));
   for (const int row : {kAboutRow, kCustomTimeRow}) {
     desktop.ChooseRow(clock, row);
     const ::Window box = desktop.WaitForWindowNamed(row == kAboutRow ? kBoxTitle : kQueryTitle);
@@ -415,7 +419,7 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   // What Windows sends when the clock's monitor goes to 150 % (Wine never does; the probe sends
   // it): the density and the rectangle of the clock's size there.
   const ::Window clock = desktop.StartClock();
-  ASSERT_TRUE(WaitForLabel("0:1"));
+  ASSERT_TRUE(WaitForLabel("0:[0-9]+"));  // counting
   const Rgb face = program.FormColour();
   const Image faceAt96 = desktop.Face(clock);
   const int at96 = InkHeight(faceAt96, face);
@@ -494,7 +498,7 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
   };
   Sizes Measure(::Window clock) {
     Sizes sizes;
-    EXPECT_TRUE(WaitForLabel("0:2"));
+    EXPECT_TRUE(WaitForLabel("0:([2-9]|[0-9]{2})"));
     sizes.face = desktop.Face(clock);
     sizes.ink = InkHeight(sizes.face, program.FormColour());
     const ::Window menu = desktop.OpenMenu(clock);
