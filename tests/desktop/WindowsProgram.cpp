@@ -1,6 +1,7 @@
 #include "WindowsProgram.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -23,6 +24,33 @@ std::filesystem::path WineFolder() {
   return std::filesystem::path(DORVANE_WINE_FOLDER) / (wm && *wm ? wm : "openbox");
 }
 
+struct WineProcess {
+  pid_t pid;
+  std::string command;  // its command line, the arguments joined by spaces
+};
+
+// The processes running in a Wine prefix: those whose environment names it.
+std::vector<WineProcess> WineProcessesOf(const std::filesystem::path& prefix) {
+  const std::string wanted = "WINEPREFIX=" + prefix.string();
+  std::vector<WineProcess> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream environment(entry.path() / "environ");
+    bool inPrefix = false;
+    for (std::string variable; std::getline(environment, variable, '\0');)
+      if (variable == wanted) inPrefix = true;
+    if (!inPrefix) continue;
+    std::ifstream arguments(entry.path() / "cmdline");
+    std::string command;
+    for (std::string argument; std::getline(arguments, argument, '\0');) command += argument + " ";
+    // An ended process not yet reaped has no command line left: it no longer runs.
+    if (!command.empty()) found.push_back({std::stoi(name), command});
+  }
+  return found;
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::ostringstream text;
@@ -35,6 +63,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 WindowsProgram::WindowsProgram(XSession& session)
     : session_(session), exe_(FileForThisRun(DORVANE_EXE)), prefix_(WineFolder() / "prefix") {
   BootPrefixIfMissing();
+  KeepWineSession();
   std::filesystem::remove(WineFolder() / "opened.txt");
   // The form's colour is the system's button face, read as a program sees it.
   std::istringstream rgb(Probe({"colours"})["face"]);
@@ -43,8 +72,8 @@ WindowsProgram::WindowsProgram(XSession& session)
 }
 
 WindowsProgram::~WindowsProgram() {
-  EndWineSession();
   programs_.clear();
+  EndScenarioPrograms();
 }
 
 Process WindowsProgram::StartUnderWine(const std::vector<std::string>& argv,
@@ -111,11 +140,43 @@ std::map<std::string, std::string> WindowsProgram::Probe(
   return facts;
 }
 
+void WindowsProgram::KeepWineSession() const {
+  // Wine's session (its server and services) takes a second or more to start, so one is kept for
+  // the scenarios of a prefix: it ends a minute after the last of its programs, after the run.
+  // Where one already runs this server exits at once, and the running one is kept.
+  Process server = StartUnderWine({"wineserver", "-p60"});
+  if (!WaitFor([&] { return server.Poll().has_value(); }, 20s))
+    throw std::runtime_error("wineserver did not start");
+}
+
+void WindowsProgram::EndScenarioPrograms() const {
+  // Every Windows program of the prefix but the session's services ends with the scenario: the
+  // explorer, which holds Wine's desktop on this scenario's display, and anything the scenario's
+  // programs started. The next scenario's programs start a desktop of their own.
+  static const std::vector<std::string> kServices = {"services.exe", "winedevice.exe",
+                                                     "plugplay.exe", "svchost.exe", "rpcss.exe"};
+  const auto scenarioPrograms = [&] {
+    std::vector<pid_t> found;
+    for (const WineProcess& process : WineProcessesOf(prefix_)) {
+      const bool service = std::any_of(kServices.begin(), kServices.end(), [&](const auto& name) {
+        return process.command.find("\\system32\\" + name) != std::string::npos;
+      });
+      if (!service && process.command.find("wineserver") == std::string::npos)
+        found.push_back(process.pid);
+    }
+    return found;
+  };
+  for (pid_t pid : scenarioPrograms()) kill(pid, SIGKILL);
+  if (!WaitFor([&] { return scenarioPrograms().empty(); }, 20s))
+    throw std::runtime_error("a Windows program of the scenario did not end");
+}
+
 void WindowsProgram::EndWineSession() {
   Process stop = StartUnderWine({"wineserver", "-k"});
   WaitFor([&] { return stop.Poll().has_value(); }, 20s);
   Process wait = StartUnderWine({"wineserver", "-w"});
   WaitFor([&] { return wait.Poll().has_value(); }, 20s);
+  KeepWineSession();
 }
 
 Process& WindowsProgram::Launch(const std::vector<std::string>& args,

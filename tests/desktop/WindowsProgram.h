@@ -1,9 +1,9 @@
 #pragma once
 // Dorvane.exe under Wine. The Wine prefix is made fresh once per test run (the first scenario
-// finds it missing and boots it on its own display) and kept between scenarios; each scenario
-// ends the prefix's Wine session, which belongs to its X session. The desktop's browser is a
-// recording script; the other program typed into is Notepad. dorvane_probe, a console program
-// in the same prefix, tells what Windows itself reports.
+// finds it missing and boots it on its own display) and kept between scenarios, with its Wine
+// session; each scenario ends its own Windows programs, the desktop's explorer among them. The
+// desktop's browser is a recording script; the other program typed into is Notepad. dorvane_probe,
+// a console program in the same prefix, tells what Windows itself reports.
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -51,7 +51,8 @@ class WindowsProgram : public Program {
   // the top back (SetWindowPos(HWND_TOPMOST)) when activated and at each slide a click moves on
   // to. Returns its X window once shown.
   ::Window StartSlideShow();
-  // Ends the prefix's Wine session (every program in it), e.g. for a setting read at its start.
+  // Ends the prefix's Wine session (every program in it), e.g. for a setting read at its start,
+  // and starts a new one.
   void EndWineSession();
 
  private:
@@ -63,6 +64,8 @@ class WindowsProgram : public Program {
                         const std::function<std::vector<::Window>()>& windows,
                         const std::string& what);
   void BootPrefixIfMissing();
+  void KeepWineSession() const;
+  void EndScenarioPrograms() const;
 
   XSession& session_;
   std::filesystem::path exe_;  // the program started: the one built here, or the file a run names

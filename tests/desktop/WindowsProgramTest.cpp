@@ -490,6 +490,7 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
   }
   void TearDown() override {
     program.Run({"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
+    program.EndWineSession();
   }
   // At the desktop's density now: the clock's text, a menu row and the dialog's OK button.
   struct Sizes {
