@@ -9,21 +9,24 @@ namespace win32 {
 namespace {
 
 // Message boxes place themselves in the work area; ours sit in the middle of the screen, and on
-// top when a form stays on top (Wine ignores MB_TOPMOST).
-HHOOK centringHook = nullptr;
+// top when a form stays on top (Wine ignores MB_TOPMOST). Both are done when the box has sized
+// itself (its WM_INITDIALOG) and before it shows: moved once shown, it would be seen where it
+// started, for as long as a busy machine takes to move it.
+HHOOK placingHook = nullptr;
 bool boxOnTop = false;
 
-LRESULT CALLBACK CentreWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
-  const HHOOK hook = centringHook;
+LRESULT CALLBACK PlaceWhenInitialised(int code, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hook = placingHook;
+  const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   char name[16] = {};
-  if (code == HCBT_ACTIVATE && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+  if (code == HC_ACTION && call->message == WM_INITDIALOG &&
+      GetClassNameA(call->hwnd, name, sizeof name) &&
       std::strcmp(name, "#32770") == 0) {  // the message box's dialog class
-    const auto box = reinterpret_cast<HWND>(wParam);
-    CentreOnScreen(box);
+    CentreOnScreen(call->hwnd);
     if (boxOnTop)
-      SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(call->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UnhookWindowsHookEx(hook);
-    centringHook = nullptr;
+    placingHook = nullptr;
   }
   return CallNextHookEx(hook, code, wParam, lParam);
 }
@@ -91,7 +94,8 @@ bool Win32Backend::InputQuery(const std::string& title, const std::string& promp
 void Win32Backend::ShowMessageBox(const std::string& title, const std::string& text,
                                   ui::MessageKind kind) {
   const std::vector<HWND> disabled = DisableForms();
-  centringHook = SetWindowsHookExA(WH_CBT, CentreWhenActivated, nullptr, GetCurrentThreadId());
+  placingHook =
+      SetWindowsHookExA(WH_CALLWNDPROCRET, PlaceWhenInitialised, nullptr, GetCurrentThreadId());
   UINT style = MB_OK;
   if (kind == ui::MessageKind::Error) style |= MB_ICONERROR;
   boxOnTop = AnyFormStaysOnTop();
@@ -99,8 +103,8 @@ void Win32Backend::ShowMessageBox(const std::string& title, const std::string& t
   // Owned by the application window once it exists; an error while it is being made is shown
   // without it.
   const int shown = MessageBoxA(application_, text.c_str(), title.c_str(), style);
-  if (centringHook) UnhookWindowsHookEx(centringHook);
-  centringHook = nullptr;
+  if (placingHook) UnhookWindowsHookEx(placingHook);
+  placingHook = nullptr;
   EnableForms(disabled);
   if (shown == 0) throw Exception("Cannot show the message " + text);
 }

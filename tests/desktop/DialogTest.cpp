@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -219,7 +220,15 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   Dialogs desktop;
   XSession& session = desktop.Session();
   const ::Window window = desktop.Open(box);
-  const Rect r = session.Geometry(window);
+  // Centred on the screen (below its title bar), once placed: Wine can map a message box at the
+  // size it was made with and give the X window its own size a moment later.
+  Rect r;
+  const bool centred = WaitFor([&] {
+    r = session.Geometry(window);
+    return std::abs(r.x + r.width / 2 - session.ScreenWidth() / 2) <= 2 &&
+           std::abs(r.y + r.height / 2 - session.ScreenHeight() / 2) <= 30;
+  });
+  EXPECT_TRUE(centred) << "its centre stayed at " << r.x + r.width / 2 << "," << r.y + r.height / 2;
 
   EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {  // the error box comes before the clock exists
@@ -254,9 +263,6 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
            !Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT") && !Has(actions, "_NET_WM_ACTION_RESIZE");
   });
   EXPECT_TRUE(settled) << "openbox offers to maximise or resize it";
-
-  EXPECT_NEAR(r.x + r.width / 2, session.ScreenWidth() / 2, 2);
-  EXPECT_NEAR(r.y + r.height / 2, session.ScreenHeight() / 2, 30);  // below its title bar
 }
 
 class EachMessageBox : public testing::TestWithParam<Box> {};
