@@ -334,6 +334,7 @@ TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   const ::Window warning = WaitForWindowNamed("Dorvane");
   EXPECT_NE(warning, dialog);
   EXPECT_TRUE(WaitUntilShows(clock, kRed)) << "ticking behind the warning";
+  ASSERT_TRUE(desktop.WaitForFocus(warning)) << "the warning has the keyboard";
   session->Key(XK_Return);
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(warning); }));
   EXPECT_TRUE(WaitForTick(clock));

@@ -181,26 +181,37 @@ TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolAppli
 }
 
 TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
+  // Each look at the label (through the probe: 0.1 s or more, seconds on a busy machine) with the
+  // whole seconds since the start when it had been read. No count can come sooner than its
+  // second, so a look read within the first second must find Label1; later looks must find the
+  // count going up from 0:1, never ahead of the time.
+  struct Look {
+    std::string text;
+    int secondsSinceStart;
+  };
   const auto started = std::chrono::steady_clock::now();
   desktop.StartClock();
-  // Labels seen over the first seconds, each once, and whether the first look came within the
-  // first second (no count can come sooner; a look through the probe takes 0.3 s or more).
-  std::vector<std::string> seen;
-  bool firstLookEarly = false;
-  WaitFor(
-      [&] {
-        const std::string text = Label();
-        if (seen.empty()) firstLookEarly = std::chrono::steady_clock::now() - started < 900ms;
-        if (seen.empty() || seen.back() != text) seen.push_back(text);
-        return text == "0:2";
-      },
-      8s);
-  const std::vector<std::string> fromStart = {"Label1", "0:1", "0:2"};
-  const std::vector<std::string> fromTheFirstTick = {"0:1", "0:2"};
-  if (firstLookEarly)
-    EXPECT_EQ(seen, fromStart) << "the first second shows Label1";
-  else
-    EXPECT_TRUE(seen == fromStart || seen == fromTheFirstTick) << testing::PrintToString(seen);
+  std::vector<Look> looks;
+  const auto count = [](const std::string& text) {
+    int seconds = 0;
+    return text == "Label1" ? 0 : std::sscanf(text.c_str(), "0:%d", &seconds) == 1 ? seconds : -1;
+  };
+  ASSERT_TRUE(WaitFor([&] {
+    const std::string text = Label();
+    const auto since = std::chrono::steady_clock::now() - started;
+    if (looks.empty() || looks.back().text != text)
+      looks.push_back({text, static_cast<int>(since / 1s)});
+    return count(text) >= 2;
+  })) << "it never counted to 0:2";
+  int previous = -1;
+  for (const Look& look : looks) {
+    const int now = count(look.text);
+    EXPECT_GT(now, previous) << look.text << ": Label1 first, then the count going up";
+    EXPECT_TRUE(look.text == "Label1" || now >= 1) << look.text;
+    EXPECT_LE(now, look.secondsSinceStart)
+        << look.text << " read " << look.secondsSinceStart << " s after the start";
+    previous = now;
+  }
 }
 
 TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
