@@ -451,16 +451,17 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
     std::this_thread::sleep_for(50ms);
   }
   session.Release(kLeft);
+  // Once the program has caught up with the pointer (on a busy machine it is still on its way
+  // when it first moves).
   int left = 0, top = 0, right = 0, bottom = 0;
-  ASSERT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     return std::sscanf(Window()["rect"].c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) ==
                4 &&
-           left < 1190;
-  }));
+           std::abs(left - 1140) <= 6 && std::abs(top - 948) <= 6;
+  })) << "at "
+      << left << "," << top << ", not about 1140,948";
   EXPECT_EQ(right - left, 90);
   EXPECT_EQ(bottom - top, 36);
-  EXPECT_NEAR(left, 1140, 6);
-  EXPECT_NEAR(top, 948, 6);
   program.ProbeLines({"dpi-changed", "96", "1180", "960", "1240", "984"});
   EXPECT_EQ(Window()["rect"], "1180,960,1240,984") << "back at 96 DPI: 60 x 24";
 }
