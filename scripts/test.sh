@@ -18,18 +18,21 @@ fi
 
 scripts/install-deps.sh build fuzz linux desktop-test windows wine package package-check
 
-echo "== Format"
+# Each step's heading says when it began, in seconds from the start: where the run's time goes.
+step() { echo "== $1 (at ${SECONDS} s)"; }
+
+step "Format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
-echo "== Packages"
+step "Packages"
 scripts/package.sh
 scripts/check-package.sh
 
-echo "== Windows build (the desktop suite runs its Dorvane.exe under Wine)"
+step "Windows build (the desktop suite runs its Dorvane.exe under Wine)"
 cmake --preset windows
 cmake --build --preset windows
 
-echo "== Linux build, and the tests of both programs"
+step "Linux build, and the tests of both programs"
 cmake --preset dev
 cmake --build --preset dev
 desktop_started=$SECONDS
@@ -42,17 +45,18 @@ if grep -q '\*\*\*' build/dev/ctest-output.txt; then
   grep '\*\*\*' build/dev/ctest-output.txt
 fi
 
-echo "== Sanitizers"
+step "Sanitizers"
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
 
-echo "== Fuzzing"
+step "Fuzzing"
 scripts/fuzz.sh
 
-echo "== Core tests under Wine"
+step "Core tests under Wine"
 # The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
 export WINEPREFIX=$PWD/build/windows/wine
 scripts/wine.sh wineboot --init >/dev/null 2>&1
 scripts/wine.sh wineserver -w
 ctest --preset windows
+echo "All tests passed in ${SECONDS} s"
