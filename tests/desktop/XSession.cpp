@@ -505,6 +505,15 @@ Process XSession::Start(const std::vector<std::string>& argv, std::vector<std::s
   return Process(argv, extraEnv, -1, stderrFd);
 }
 
+Process XSession::StartNative(const std::vector<std::string>& argv) const {
+  if (!OnWayland()) throw std::runtime_error("no Wayland compositor runs");
+  // Both compositors are started on the socket of this name in the session's runtime folder.
+  return Process(
+      argv, {"WAYLAND_DISPLAY=dorvane-wayland", "XDG_RUNTIME_DIR=" + configFolder_ + "/runtime",
+             "DISPLAY=", "GDK_BACKEND=wayland", "GSK_RENDERER=cairo", "NO_AT_BRIDGE=1",
+             "DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
+}
+
 std::vector<unsigned long> XSession::Cardinals(::Window window, const char* property) const {
   Atom type;
   int format;

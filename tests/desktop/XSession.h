@@ -112,6 +112,10 @@ class XSession {
   // Starts a program with DISPLAY set to this session.
   Process Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv = {},
                 int stderrFd = -1) const;
+  // Under a Wayland compositor: whether one runs, and a program started as its own native
+  // Wayland client (GTK's Wayland backend, drawn without a GPU), not through Xwayland.
+  bool OnWayland() const;
+  Process StartNative(const std::vector<std::string>& argv) const;
 
   // Programs' top-level windows, with their WM_CLASS class or WM_NAME: those the window manager
   // manages, and those it does not (override-redirect, as the Linux clock is).
@@ -182,7 +186,6 @@ class XSession {
 
   void StartServer(XServer server);
   // A Wayland compositor with its Xwayland, headless, on a session bus of its own.
-  bool OnWayland() const;
   void StartCompositor();
   void StartKWinWayland();
   void StartGnomeShell();

@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+# A native Wayland program's window: GTK 4 on the compositor's own socket (WAYLAND_DISPLAY), not
+# through Xwayland, full screen and filled with one colour, until it is ended.
+#   native-window.py RRGGBB
+import sys
+
+import gi
+
+gi.require_version("Gdk", "4.0")
+gi.require_version("Gtk", "4.0")
+from gi.repository import Gdk, GLib, Gtk  # noqa: E402
+
+if not Gtk.init_check():
+    sys.exit("native-window.py: no Wayland display")
+if type(Gdk.Display.get_default()).__name__ != "GdkWaylandDisplay":
+    sys.exit("native-window.py: not on Wayland")
+css = Gtk.CssProvider()
+css.load_from_data(("window { background: #%s; }" % sys.argv[1]).encode())
+Gtk.StyleContext.add_provider_for_display(Gdk.Display.get_default(), css,
+                                          Gtk.STYLE_PROVIDER_PRIORITY_USER)
+window = Gtk.Window(title="native full screen")
+window.fullscreen()
+window.present()
+GLib.MainLoop().run()
