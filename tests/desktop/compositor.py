@@ -8,6 +8,10 @@
 #   compositor.py leave-overview
 #     gnome-shell opens its overview when it starts, over every window: waits for it and closes
 #     it, as a user's first click on the desktop does.
+#   compositor.py type TEXT WHEN
+#     types the text (ASCII) on a keyboard of gnome-shell's own (mutter's remote desktop
+#     interface: its keys go where a person's would), once the file WHEN exists; a key every
+#     0.4 s, as a person types.
 import os
 import subprocess
 import sys
@@ -86,10 +90,37 @@ def leave_overview():
     sys.exit("compositor.py: gnome-shell's overview did not come and go")
 
 
+def type_text(text, when):
+    bus = dbus.SessionBus()
+    remote = "org.gnome.Mutter.RemoteDesktop"
+    desktop = dbus.Interface(bus.get_object(remote, "/org/gnome/Mutter/RemoteDesktop"), remote)
+    session = dbus.Interface(bus.get_object(remote, desktop.CreateSession()),
+                             remote + ".Session")
+    session.Start()
+    # Its keyboard reaches the focused window with its first key: a Shift, which types nothing,
+    # until the window has it.
+    shift = dbus.UInt32(0xFFE1)
+    end = time.monotonic() + 30
+    while not os.path.exists(when):
+        if time.monotonic() > end:
+            sys.exit("compositor.py: %s did not appear" % when)
+        for pressed in (True, False):
+            session.NotifyKeyboardKeysym(shift, pressed)
+        time.sleep(0.2)
+    for character in text:
+        for pressed in (True, False):  # an ASCII character is its own keysym
+            session.NotifyKeyboardKeysym(dbus.UInt32(ord(character)), pressed)
+        time.sleep(0.4)
+    session.Stop()
+
+
 if sys.argv[1:2] == ["screenshot"] and len(sys.argv) == 8:
     screenshot(sys.argv[2], *(int(word) for word in sys.argv[3:7]), sys.argv[7])
 elif sys.argv[1:] == ["leave-overview"]:
     leave_overview()
+elif sys.argv[1:2] == ["type"] and len(sys.argv) == 4:
+    type_text(sys.argv[2], sys.argv[3])
 else:
     sys.exit("usage: compositor.py screenshot kwin|gnome-shell X Y WIDTH HEIGHT OUT.ppm\n"
-             "       compositor.py leave-overview")
+             "       compositor.py leave-overview\n"
+             "       compositor.py type TEXT WHEN")
