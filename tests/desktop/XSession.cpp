@@ -807,6 +807,14 @@ void XSession::AskWindowManager(::Window window, const char* type,
   XSync(display_, False);
 }
 
+void XSession::WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const {
+  if (manager_ != WindowManager::GnomeWayland) return KeyWith(modifier, keysym);
+  Process keys = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "keys",
+                              std::to_string(modifier), std::to_string(keysym)});
+  if (!WaitFor([&] { return keys.Poll().has_value(); }) || keys.Poll() != 0)
+    throw std::runtime_error("gnome-shell's keyboard typed nothing");
+}
+
 void XSession::Type(const std::string& text) const {
   for (char c : text) {
     const char name[2] = {c, 0};

@@ -112,8 +112,9 @@ class XSession {
   // Starts a program with DISPLAY set to this session.
   Process Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv = {},
                 int stderrFd = -1) const;
-  // Under a Wayland compositor: whether one runs, and a program started as its own native
-  // Wayland client (GTK's Wayland backend, drawn without a GPU), not through Xwayland.
+  // Under a Wayland compositor: whether one runs, and a program of its session started as its
+  // native Wayland clients are (GTK's Wayland backend, drawn without a GPU; the compositor's
+  // session bus), not through Xwayland.
   bool OnWayland() const;
   Process StartNative(const std::vector<std::string>& argv) const;
 
@@ -162,6 +163,9 @@ class XSession {
   // The key pressed while the modifier (e.g. XK_Alt_L) is held.
   void KeyWith(unsigned long modifier, unsigned long keysym) const;
   void Type(const std::string& text) const;
+  // A shortcut of the window manager's own (Alt+F4): under gnome-shell typed on its own keyboard,
+  // which is where it hears them (XTest keys reach X clients alone there); elsewhere as KeyWith.
+  void WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const;
 
   // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a
   // client message of the given type to the root window, with up to five 32-bit items.

@@ -8,6 +8,9 @@
 #   compositor.py leave-overview
 #     gnome-shell opens its overview when it starts, over every window: waits for it and closes
 #     it, as a user's first click on the desktop does.
+#   compositor.py keys KEYSYM...
+#     presses the keys (X keysyms, in decimal) in order and lets them go in reverse, on
+#     gnome-shell's own keyboard: a shortcut of gnome-shell's, such as Alt+F4.
 #   compositor.py type TEXT WHEN
 #     types the text (ASCII) on a keyboard of gnome-shell's own (mutter's remote desktop
 #     interface: its keys go where a person's would), once the file WHEN exists; a key every
@@ -90,13 +93,26 @@ def leave_overview():
     sys.exit("compositor.py: gnome-shell's overview did not come and go")
 
 
-def type_text(text, when):
+# A keyboard of gnome-shell's own: a session of mutter's remote desktop interface.
+def keyboard():
     bus = dbus.SessionBus()
     remote = "org.gnome.Mutter.RemoteDesktop"
     desktop = dbus.Interface(bus.get_object(remote, "/org/gnome/Mutter/RemoteDesktop"), remote)
     session = dbus.Interface(bus.get_object(remote, desktop.CreateSession()),
                              remote + ".Session")
     session.Start()
+    return session
+
+
+def press_keys(keysyms):
+    session = keyboard()
+    for keysym, pressed in [(k, True) for k in keysyms] + [(k, False) for k in keysyms[::-1]]:
+        session.NotifyKeyboardKeysym(dbus.UInt32(keysym), pressed)
+    session.Stop()
+
+
+def type_text(text, when):
+    session = keyboard()
     # Its keyboard reaches the focused window with its first key: a Shift, which types nothing,
     # until the window has it.
     shift = dbus.UInt32(0xFFE1)
@@ -118,9 +134,12 @@ if sys.argv[1:2] == ["screenshot"] and len(sys.argv) == 8:
     screenshot(sys.argv[2], *(int(word) for word in sys.argv[3:7]), sys.argv[7])
 elif sys.argv[1:] == ["leave-overview"]:
     leave_overview()
+elif sys.argv[1:2] == ["keys"] and len(sys.argv) > 2:
+    press_keys([int(word) for word in sys.argv[2:]])
 elif sys.argv[1:2] == ["type"] and len(sys.argv) == 4:
     type_text(sys.argv[2], sys.argv[3])
 else:
     sys.exit("usage: compositor.py screenshot kwin|gnome-shell X Y WIDTH HEIGHT OUT.ppm\n"
              "       compositor.py leave-overview\n"
+             "       compositor.py keys KEYSYM...\n"
              "       compositor.py type TEXT WHEN")
