@@ -183,6 +183,7 @@ void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
 
 void Desktop::RaiseTopmost(HWND window) {
   FormWindow* form = FormOf(window);
+  form->RewriteOpacityAfterMap();
   if (!form->MayBeCovered()) return;  // nothing to ask the server
   // The program's own windows, its menu and boxes, stay over it.
   std::vector<::Window> own;

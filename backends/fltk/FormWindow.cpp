@@ -22,6 +22,10 @@ Fl_Color ToFlColor(TColor color) {
 
 namespace {
 constexpr std::size_t kMaxPendingPlaces = 64;
+// The raises (one a second) after a map at which the opacity is written again: the first comes
+// long after the window's surface has reached a Wayland compositor, the second in case the
+// machine was too busy for that.
+constexpr int kOpacityRewrites = 2;
 
 // The program's only face is a sans serif one ("MS Sans Serif" where it exists); FLTK's Helvetica
 // is the desktop's "sans".
@@ -146,6 +150,14 @@ void FormWindow::ApplyWindowManagerHints() {
     ApplyState(xid, {look_.StayOnTop, ownedByToolWindow_, ownedByToolWindow_});
   }
   ApplyOpacity(xid, look_.Alpha);
+  // Called as the window is first shown, too: the first raises after that write it again.
+  opacityRewrites_ = kOpacityRewrites;
+}
+
+void FormWindow::RewriteOpacityAfterMap() {
+  if (!shown() || opacityRewrites_ <= 0) return;
+  --opacityRewrites_;
+  ApplyOpacity(fl_xid(this), look_.Alpha);
 }
 
 void FormWindow::SetOwnedByToolWindow(bool tool) {
@@ -259,6 +271,7 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
       std::any_of(plan->CoveredBy.begin(), plan->CoveredBy.end(),
                   [&stack](std::size_t above) { return stack[above].unmanaged; });
   RaiseUnmanaged(xid, plan->Under ? stack[*plan->Under].id : 0, overUnmanaged);
+  if (overUnmanaged) opacityRewrites_ = kOpacityRewrites;  // mapped again
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

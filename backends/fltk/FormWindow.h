@@ -51,6 +51,12 @@ class FormWindow : public Fl_Double_Window {
   // nothing has changed since it was last found on top. Every raise is answered with an event, even
   // of a window already on top, which would wake the program once more each second.
   void KeepOnTop(const std::vector<::Window>& ownTopLevels);
+  // Asked at each of the program's raises: writes the opacity again at the first raises after the
+  // window was mapped. gnome-shell (mutter 43) on Wayland shows an Xwayland window's opacity only
+  // once the window's surface has reached it, some time after the map that no X client can see;
+  // the opacity written at the map is kept, but the window is drawn opaque until it is written
+  // again.
+  void RewriteOpacityAfterMap();
 
   int handle(int event) override;
   void draw() override;
@@ -86,6 +92,8 @@ class FormWindow : public Fl_Double_Window {
   std::deque<Place> recentPlaces_;
   bool ownedByToolWindow_ = false;
   bool stackingChanged_ = true;
+  // Raises left at which the opacity is written again since the window was last mapped.
+  int opacityRewrites_ = 0;
 };
 
 Fl_Color ToFlColor(TColor color);

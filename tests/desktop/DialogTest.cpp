@@ -156,7 +156,7 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       break;
     }
     case Way::AltF4:
-      session.KeyWith(XK_Alt_L, XK_F4);
+      session.WindowManagerShortcut(XK_Alt_L, XK_F4);
       break;
     case Way::CloseRequest:
       // The window manager then sends the box WM_DELETE_WINDOW.

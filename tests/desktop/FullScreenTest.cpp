@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -212,6 +214,58 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OverFullScreenTest,
                          testing::Values(FullScreen::PdfPresentation, FullScreen::Video), NameOf);
+
+// A program of the Wayland desktop itself, not an X client: Xwayland's stacking does not know
+// it, and only the compositor puts the clock over it.
+TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenuShow) {
+  const ::Window clock = desktop.StartClock();
+  const Rgb native{0x40, 0x70, 0xa0};
+  others_.push_back(
+      session.StartNative({DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0"}));
+  // Full screen once the screen beside the clock is its colour.
+  const Rect c = session.Geometry(clock);
+  const Rect beside{c.x - 100, c.y, 100, c.height};
+  ASSERT_TRUE(WaitFor([&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }))
+      << "the native window is not full screen";
+  const Rgb face = desktop.TheProgram().FormColour();
+  const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
+  const Rgb seen{blend(face.r, native.r), blend(face.g, native.g), blend(face.b, native.b)};
+  EXPECT_TRUE(
+      WaitFor([&] { return session.Capture(c).Count(seen, 3) >= c.width * c.height / 2; }, 10s))
+      << "the native window covers the clock";
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  const ::Window menu = desktop.OpenMenu(clock);
+  const Rect m = session.Geometry(menu);
+  EXPECT_TRUE(WaitFor([&] { return session.Capture(m).Count(native, 3) == 0; }, 10s))
+      << "the menu is hidden";
+  desktop.CloseMenu(menu);
+}
+
+// Typed on the compositor's own keyboard, where a person's keys go: the clock over the window,
+// raising itself each second, never takes the keyboard from it.
+TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTicksOverIt) {
+  const ::Window clock = desktop.StartClock();
+  const Rgb native{0x40, 0x70, 0xa0};
+  const std::string typed = (folder_ / "typed").string();
+  others_.push_back(session.StartNative(
+      {DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0", "--entry", typed}));
+  const Rect c = session.Geometry(clock);
+  const Rect beside{c.x - 100, c.y, 100, c.height};
+  ASSERT_TRUE(WaitFor([&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }))
+      << "the native window is not full screen";
+  Process typing = session.StartNative(
+      {DORVANE_SOURCE "/tests/desktop/compositor.py", "type", "dorvane", typed + ".active"});
+  // A key every 0.4 s: the clock ticks, and raises itself, while they are typed.
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  ASSERT_TRUE(WaitFor([&] { return typing.Poll().has_value(); }));
+  ASSERT_EQ(typing.Poll(), std::optional<int>(0));
+  const auto text = [&] {
+    std::ifstream in(typed);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_TRUE(WaitFor([&] { return text() == "dorvane"; }, 5s)) << "typed: " << text();
+}
 
 TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
   const ::Window clock = desktop.StartClock();

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -111,9 +112,10 @@ std::optional<int> Process::Poll() {
 }
 
 namespace {
-// Whether a process of the group still runs. One that has ended but is not yet reaped does not
+// The processes of the group that still run. One that has ended but is not yet reaped does not
 // count: the helpers a session bus starts are handed to init, which reaps them when it will.
-bool GroupRuns(pid_t group) {
+std::vector<pid_t> GroupMembers(pid_t group) {
+  std::vector<pid_t> members;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     FILE* file = std::fopen((entry.path() / "stat").c_str(), "r");
@@ -126,9 +128,30 @@ bool GroupRuns(pid_t group) {
     int parent = 0, processGroup = 0;
     if (afterName && std::sscanf(afterName, ") %c %d %d", &state, &parent, &processGroup) == 3 &&
         processGroup == group && state != 'Z' && state != 'X')
-      return true;
+      members.push_back(std::atoi(entry.path().filename().c_str()));
   }
-  return false;
+  return members;
+}
+
+bool GroupRuns(pid_t group) {
+  return !GroupMembers(group).empty();
+}
+
+// A running process's arguments, from /proc.
+std::vector<std::string> Arguments(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::vector<std::string> arguments;
+  for (std::string argument; std::getline(in, argument, '\0');) arguments.push_back(argument);
+  return arguments;
+}
+
+// The group's running process of that program, if there is one.
+std::optional<pid_t> GroupMember(pid_t group, const std::string& program) {
+  for (pid_t pid : GroupMembers(group)) {
+    const auto arguments = Arguments(pid);
+    if (!arguments.empty() && std::filesystem::path(arguments[0]).filename() == program) return pid;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -234,8 +257,10 @@ WindowManager ManagerOfThisRun() {
   if (name == "kwin") return WindowManager::KWin;
   if (name == "xfwm4") return WindowManager::Xfwm4;
   if (name == "kwin-wayland") return WindowManager::KWinWayland;
-  throw std::runtime_error("DORVANE_TEST_WM is openbox, mutter, kwin, xfwm4 or kwin-wayland, not " +
-                           name);
+  if (name == "gnome-wayland") return WindowManager::GnomeWayland;
+  throw std::runtime_error(
+      "DORVANE_TEST_WM is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " +
+      name);
 }
 }  // namespace
 
@@ -244,7 +269,7 @@ XSession::XSession(XServer server) {
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   configFolder_ = folder;
   manager_ = ManagerOfThisRun();
-  if (manager_ == WindowManager::KWinWayland)
+  if (OnWayland())
     StartCompositor();
   else
     StartServer(server);
@@ -252,9 +277,24 @@ XSession::XSession(XServer server) {
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
   StartWindowManager();
+  unwedging_ = {};  // stopped and joined: the session is ready
+}
+
+bool XSession::OnWayland() const {
+  return manager_ == WindowManager::KWinWayland || manager_ == WindowManager::GnomeWayland;
 }
 
 void XSession::StartCompositor() {
+  const std::string runtime = configFolder_ + "/runtime";
+  std::filesystem::create_directory(runtime);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  if (manager_ == WindowManager::KWinWayland)
+    StartKWinWayland();
+  else
+    StartGnomeShell();
+}
+
+void XSession::StartKWinWayland() {
   // KDE's own start of a session runs kwin_wayland with the capabilities its file carries; here
   // a copy without them runs (the file's own cannot be started in this sandbox). KWin takes its
   // own Qt platform only in a program of that name.
@@ -262,8 +302,6 @@ void XSession::StartCompositor() {
   std::filesystem::create_directories(bin);
   std::filesystem::copy_file("/usr/bin/kwin_wayland", bin / "kwin_wayland");
   const std::string runtime = configFolder_ + "/runtime";
-  std::filesystem::create_directory(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   // The first program of the session writes down its X display and session bus.
   const std::string started = configFolder_ + "/started";
   windowManager_ = Process::Group(
@@ -283,6 +321,73 @@ void XSession::StartCompositor() {
   if (display.size() < 2 || display[0] != ':')
     throw std::runtime_error("kwin_wayland's Xwayland has no display: " + display);
   number_ = std::stoi(display.substr(1));
+}
+
+void XSession::StartGnomeShell() {
+  const std::string runtime = configFolder_ + "/runtime";
+  const std::string bus = configFolder_ + "/bus";
+  // gnome-shell ends at its start without a system bus (it asks logind there, and this machine
+  // has systemd's seats but no system bus): a second bus of the session's own stands in for it.
+  // The session bus's address is written down before gnome-shell starts on it.
+  windowManager_ = Process::Group(
+      {"dbus-run-session", "--", "sh", "-c",
+       "DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec dbus-run-session -- sh -c '"
+       "echo \"$DBUS_SESSION_BUS_ADDRESS\" >" +
+           bus + ".part && mv " + bus + ".part " + bus +
+           " && exec gnome-shell --wayland --headless --virtual-monitor 1280x1024"
+           " --wayland-display dorvane-wayland'"},
+      {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
+       "XDG_CACHE_HOME=" + configFolder_, "XDG_RUNTIME_DIR=" + runtime, "NO_AT_BRIDGE=1",
+       "DISPLAY=", "WAYLAND_DISPLAY="});
+  const bool shellStarted = WaitFor([&] {
+    gnomeShell_ = GroupMember(windowManager_.Pid(), "gnome-shell").value_or(-1);
+    return gnomeShell_ > 0;
+  });
+  if (!shellStarted) throw std::runtime_error("gnome-shell did not start");
+  unwedging_ = std::jthread(EndWedgedChildren, windowManager_.Pid(), gnomeShell_);
+  // mutter starts Xwayland with the display it chose and the cookie it wrote for it.
+  std::optional<pid_t> xwayland;
+  if (!WaitFor(
+          [&] { return (xwayland = GroupMember(windowManager_.Pid(), "Xwayland")).has_value(); },
+          60s))
+    throw std::runtime_error("gnome-shell started no Xwayland");
+  const auto arguments = Arguments(*xwayland);
+  std::string cookie;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i].size() > 1 && arguments[i][0] == ':')
+      number_ = std::stoi(arguments[i].substr(1));
+    if (arguments[i] == "-auth" && i + 1 < arguments.size()) cookie = arguments[i + 1];
+  }
+  if (number_ < 0 || cookie.empty() || gnomeShell_ < 0)
+    throw std::runtime_error("gnome-shell's Xwayland has no display or no cookie");
+  setenv("XAUTHORITY", cookie.c_str(), 1);  // for this process and every program it starts
+  const bool busKnown = WaitFor([&] { return std::filesystem::exists(bus); });
+  std::ifstream address(bus);
+  if (!busKnown || !(address >> compositorBus_))
+    throw std::runtime_error("gnome-shell's session bus is not known");
+  // Xwayland answers once mutter has set its X side up.
+  const bool answers = WaitFor([&] {
+    Display* display = XOpenDisplay(DisplayName().c_str());
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+  });
+  if (!answers) throw std::runtime_error("gnome-shell's Xwayland does not answer");
+}
+
+void XSession::EndWedgedChildren(std::stop_token starting, pid_t group, pid_t gnomeShell) {
+  // A fork's child that runs more than a moment before its exec.
+  constexpr auto kWedged = 3s;
+  std::map<pid_t, std::chrono::steady_clock::time_point> forked;
+  while (!starting.stop_requested()) {
+    const auto now = std::chrono::steady_clock::now();
+    for (pid_t pid : GroupMembers(group)) {
+      const auto arguments = Arguments(pid);
+      if (pid == gnomeShell || arguments.empty() || arguments[0] != "gnome-shell") continue;
+      const auto seen = forked.emplace(pid, now).first->second;
+      if (now - seen > kWedged) kill(pid, SIGKILL);
+    }
+    std::this_thread::sleep_for(100ms);
+  }
 }
 
 void XSession::StartWindowManager() {
@@ -308,6 +413,7 @@ void XSession::StartWindowManager() {
           {"dbus-run-session", "--", "mutter", "--x11", "--replace", "--sm-disable"}, home);
       break;
     case WindowManager::KWinWayland:  // already there: the compositor is the window manager
+    case WindowManager::GnomeWayland:
       break;
     case WindowManager::KWin:
     case WindowManager::Xfwm4:
@@ -339,6 +445,12 @@ void XSession::StartWindowManager() {
              Cardinals(root, "_NET_NUMBER_OF_DESKTOPS")[0] == 2;
     });
   }
+  // gnome-shell opens its overview at its start; the desktop shows once it is closed.
+  if (ready && manager_ == WindowManager::GnomeWayland) {
+    Process leave({DORVANE_SOURCE "/tests/desktop/compositor.py", "leave-overview"},
+                  {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
+    ready = WaitFor([&] { return leave.Poll().has_value(); }, 90s) && leave.Poll() == 0;
+  }
   if (!ready) throw std::runtime_error(name + " did not start");
 }
 
@@ -359,13 +471,21 @@ bool XSession::ManagesANewWindow() const {
 }
 
 bool XSession::Composited() const {
-  if (manager_ == WindowManager::KWinWayland) return true;  // a Wayland compositor draws it all
+  if (OnWayland()) return true;  // a Wayland compositor draws it all
   const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
   return XGetSelectionOwner(display_, AtomNamed(selection.c_str())) != 0;
 }
 
 XSession::~XSession() {
   if (display_) XCloseDisplay(display_);
+  // gnome-shell ends its Xwayland and removes its X sockets and lock files itself when it is
+  // asked to end alone; ended with the rest of its group, it leaves them behind in /tmp.
+  if (gnomeShell_ > 0) {
+    unwedging_ = std::jthread(EndWedgedChildren, windowManager_.Pid(), gnomeShell_);
+    if (kill(gnomeShell_, SIGTERM) == 0)
+      WaitFor([&] { return !GroupMember(windowManager_.Pid(), "gnome-shell"); }, 10s);
+    unwedging_ = {};
+  }
   windowManager_.Stop();
   server_.Stop();
   // The window managers may have left their own state there.
@@ -383,6 +503,15 @@ Process XSession::Start(const std::vector<std::string>& argv, std::vector<std::s
                         int stderrFd) const {
   extraEnv.push_back("DISPLAY=" + DisplayName());
   return Process(argv, extraEnv, -1, stderrFd);
+}
+
+Process XSession::StartNative(const std::vector<std::string>& argv) const {
+  if (!OnWayland()) throw std::runtime_error("no Wayland compositor runs");
+  // Both compositors are started on the socket of this name in the session's runtime folder.
+  return Process(
+      argv, {"WAYLAND_DISPLAY=dorvane-wayland", "XDG_RUNTIME_DIR=" + configFolder_ + "/runtime",
+             "DISPLAY=", "GDK_BACKEND=wayland", "GSK_RENDERER=cairo", "NO_AT_BRIDGE=1",
+             "DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
 }
 
 std::vector<unsigned long> XSession::Cardinals(::Window window, const char* property) const {
@@ -520,9 +649,7 @@ Rect XSession::Geometry(::Window window) const {
 
 Image XSession::Capture(const Rect& area) const {
   // Under a Wayland compositor the X server draws no screen: what is seen is the compositor's.
-  auto image = manager_ == WindowManager::KWinWayland
-                   ? CompositorCapture(area)
-                   : CaptureOf(DefaultRootWindow(display_), area);
+  auto image = OnWayland() ? CompositorCapture(area) : CaptureOf(DefaultRootWindow(display_), area);
   if (!image) throw std::runtime_error("cannot read the screen");
   return *image;
 }
@@ -552,7 +679,8 @@ std::optional<Image> XSession::CompositorCapture(const Rect& area) const {
   const std::string ppm = configFolder_ + "/screen.ppm";
   std::filesystem::remove(ppm);
   Process shot(
-      {DORVANE_SOURCE "/tests/desktop/kwin-screenshot.py", std::to_string(area.x),
+      {DORVANE_SOURCE "/tests/desktop/compositor.py", "screenshot",
+       manager_ == WindowManager::KWinWayland ? "kwin" : "gnome-shell", std::to_string(area.x),
        std::to_string(area.y), std::to_string(area.width), std::to_string(area.height), ppm},
       {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
   if (!WaitFor([&] { return shot.Poll().has_value(); }, 20s) || shot.Poll() != 0)
@@ -677,6 +805,14 @@ void XSession::AskWindowManager(::Window window, const char* type,
   XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display_, False);
+}
+
+void XSession::WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const {
+  if (manager_ != WindowManager::GnomeWayland) return KeyWith(modifier, keysym);
+  Process keys = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "keys",
+                              std::to_string(modifier), std::to_string(keysym)});
+  if (!WaitFor([&] { return keys.Poll().has_value(); }) || keys.Poll() != 0)
+    throw std::runtime_error("gnome-shell's keyboard typed nothing");
 }
 
 void XSession::Type(const std::string& text) const {

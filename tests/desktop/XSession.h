@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -86,8 +87,9 @@ enum class XServer { Xvfb, XorgDummy };
 
 // The window managers a session runs, as DORVANE_TEST_WM names them: openbox (the default),
 // mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's) on an X server of the session's own; and
-// kwin-wayland, KDE's Wayland compositor, whose Xwayland is then the session's X server.
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland };
+// kwin-wayland and gnome-wayland, KDE's and GNOME's (gnome-shell) Wayland compositors, whose
+// Xwayland is then the session's X server.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland, GnomeWayland };
 
 class XSession {
  public:
@@ -110,6 +112,11 @@ class XSession {
   // Starts a program with DISPLAY set to this session.
   Process Start(const std::vector<std::string>& argv, std::vector<std::string> extraEnv = {},
                 int stderrFd = -1) const;
+  // Under a Wayland compositor: whether one runs, and a program of its session started as its
+  // native Wayland clients are (GTK's Wayland backend, drawn without a GPU; the compositor's
+  // session bus), not through Xwayland.
+  bool OnWayland() const;
+  Process StartNative(const std::vector<std::string>& argv) const;
 
   // Programs' top-level windows, with their WM_CLASS class or WM_NAME: those the window manager
   // manages, and those it does not (override-redirect, as the Linux clock is).
@@ -156,6 +163,9 @@ class XSession {
   // The key pressed while the modifier (e.g. XK_Alt_L) is held.
   void KeyWith(unsigned long modifier, unsigned long keysym) const;
   void Type(const std::string& text) const;
+  // A shortcut of the window manager's own (Alt+F4): under gnome-shell typed on its own keyboard,
+  // which is where it hears them (XTest keys reach X clients alone there); elsewhere as KeyWith.
+  void WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const;
 
   // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a
   // client message of the given type to the root window, with up to five 32-bit items.
@@ -181,6 +191,15 @@ class XSession {
   void StartServer(XServer server);
   // A Wayland compositor with its Xwayland, headless, on a session bus of its own.
   void StartCompositor();
+  void StartKWinWayland();
+  void StartGnomeShell();
+  // gnome-shell 43 starts ibus-daemon as it starts and ends, by forking and running a JavaScript
+  // function in the child before the exec; now and then the child waits for ever for a lock
+  // another thread held at the fork, and gnome-shell waits for the child (seen here on a busy
+  // machine). A GNOME session runs ibus as a systemd unit of its own instead, and gnome-shell
+  // starts none. While gnome-shell starts and ends, a child of it that is still gnome-shell seconds
+  // after its fork is ended: gnome-shell then goes on as if ibus-daemon had started and ended.
+  static void EndWedgedChildren(std::stop_token starting, pid_t group, pid_t gnomeShell);
   void StartWindowManager();
   // What the compositor shows there, from its own screenshot.
   std::optional<Image> CompositorCapture(const Rect& area) const;
@@ -191,6 +210,8 @@ class XSession {
   Process windowManager_;
   WindowManager manager_ = WindowManager::Openbox;
   std::string compositorBus_;  // the Wayland compositor's session bus
+  pid_t gnomeShell_ = -1;
+  std::jthread unwedging_;  // EndWedgedChildren, while gnome-shell starts and ends
   Display* display_ = nullptr;
   int number_ = -1;
   std::string configFolder_;
