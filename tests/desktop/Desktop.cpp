@@ -158,7 +158,13 @@ void Desktop::CloseMenu(::Window menu) {
       if (session_->Viewable(window)) found = window;
     return found != 0;
   });
-  if (!shown) throw std::runtime_error("no window titled " + title);
+  if (!shown) {
+    // What showed instead tells which step went astray.
+    std::string others;
+    for (::Window window : session_->TopLevels())
+      if (session_->Viewable(window)) others += " \"" + session_->Title(window) + "\"";
+    throw std::runtime_error("no window titled " + title + "; shown:" + others);
+  }
   PointAt(found);
   return found;
 }

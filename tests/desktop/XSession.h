@@ -122,6 +122,8 @@ class XSession {
   // manages, and those it does not (override-redirect, as the Linux clock is).
   std::vector<::Window> ClientsOfClass(const std::string& wmClass) const;
   std::optional<::Window> ClientNamed(const std::string& name) const;
+  // The clients' windows at the top of the tree (their frames' children under a window manager).
+  std::vector<::Window> TopLevels() const;
   std::vector<::Window> ClientsNamed(const std::string& name) const;
   std::string Title(::Window window) const;
   // Whether the window manager manages the window (it is in its client list).
@@ -185,7 +187,6 @@ class XSession {
   void SetResources(const std::optional<std::string>& resources) const;
 
  private:
-  std::vector<::Window> TopLevels() const;
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);
