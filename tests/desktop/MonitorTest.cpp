@@ -254,16 +254,6 @@ int TextHeight(const Image& face) {
   return rows;
 }
 
-bool Same(const Image& a, const Image& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.At(x, y).r != b.At(x, y).r || a.At(x, y).g != b.At(x, y).g ||
-          a.At(x, y).b != b.At(x, y).b)
-        return false;
-  return true;
-}
-
 // The face once drawn at its size: red, and the same picture twice (a window just resized shows
 // what was there until the program has drawn it again).
 Image SteadyFace(const XSession& session, ::Window clock) {
@@ -415,21 +405,20 @@ TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMe
   const Image faceAt192 = SteadyFace(session, clock);
 
   // The compositor's screen shows the program's own pixels one to one (not enlarged from a
-  // smaller window), blended at 150/255 over the window under it. Read between two equal pictures
-  // of the window: a tick in between changes the text.
+  // smaller window), blended at 150/255 over the window under it. The program is held still
+  // meanwhile: a tick between the two readings would change the text.
   int notBlended = -1;
   const auto seenOneToOne = [&] {
     const Rect c = session.Geometry(clock);
-    const Image before = session.CaptureWindow(clock);
-    const Image screen = session.Capture(c);
-    const Image after = session.CaptureWindow(clock);
-    if (before.Width() != c.width || before.Height() != c.height || !Same(before, after))
-      return false;
-    notBlended = NotBlended(screen, before, under);
+    const Image own = session.CaptureWindow(clock);
+    if (own.Width() != c.width || own.Height() != c.height) return false;
+    notBlended = NotBlended(session.Capture(c), own, under);
     return notBlended <= c.width * c.height / 100;
   };
-  EXPECT_TRUE(WaitFor(seenOneToOne, 20s)) << notBlended << " pixels are not the clock's own "
-                                          << "blended at 150/255";
+  desktop.TheProgram().Hold(true);
+  const bool oneToOne = WaitFor(seenOneToOne, 20s);
+  desktop.TheProgram().Hold(false);
+  EXPECT_TRUE(oneToOne) << notBlended << " pixels are not the clock's own blended at 150/255";
 
   // The menu at the pointer, all on the screen, at the larger size.
   const ::Window largeMenu = desktop.OpenMenu(clock);
