@@ -10,8 +10,9 @@
 
 namespace e2e {
 
-Desktop::Desktop(XServer server)
-    : session_(std::make_unique<XSession>(server)), program_(Program::ForThisRun(*session_)) {}
+Desktop::Desktop(XServer server, int outputScale)
+    : session_(std::make_unique<XSession>(server, outputScale)),
+      program_(Program::ForThisRun(*session_)) {}
 
 Desktop::~Desktop() {
   program_.reset();  // its processes stopped while the session is still there

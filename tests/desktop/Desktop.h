@@ -23,7 +23,8 @@ constexpr const char* kBoxTitle = "Dorvane";
 
 class Desktop {
  public:
-  explicit Desktop(XServer server = XServer::Xvfb);
+  // At an output scale of 2 under a Wayland compositor: a user's 200 % session (XSession).
+  explicit Desktop(XServer server = XServer::Xvfb, int outputScale = 1);
   ~Desktop();
 
   XSession& Session() { return *session_; }

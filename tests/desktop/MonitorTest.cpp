@@ -254,11 +254,9 @@ int TextHeight(const Image& face) {
   return rows;
 }
 
-// The same, once the count shows (red, as it counts the overrun from the start): the first text is
-// the label's name, drawn smaller to fit.
-int CountHeight(const XSession& session, ::Window clock) {
-  // Once drawn at its new size: red, and the same picture twice (a window just resized shows
-  // what was there until the program has drawn it again).
+// The face once drawn at its size: red, and the same picture twice (a window just resized shows
+// what was there until the program has drawn it again).
+Image SteadyFace(const XSession& session, ::Window clock) {
   std::optional<Image> face;
   std::vector<bool> before;
   WaitFor([&] {
@@ -268,7 +266,13 @@ int CountHeight(const XSession& session, ::Window clock) {
     before = now;
     return face->Count(kRed) >= 10 && still;
   });
-  return TextHeight(*face);
+  return *face;
+}
+
+// The text's height once the count shows (red, as it counts the overrun from the start): the
+// first text is the label's name, drawn smaller to fit.
+int CountHeight(const XSession& session, ::Window clock) {
+  return TextHeight(SteadyFace(session, clock));
 }
 
 // The count's height at the scale: in proportion, give or take the edges' smoothing.
@@ -358,5 +362,81 @@ INSTANTIATE_TEST_SUITE_P(
                     // Nearer the top-left corner: it keeps to that one, twice as far.
                     DensityChange{"NearTopLeft", -1760, -976, {200, 160, 120, 48}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// ---- a Wayland compositor's output at scale 2 ----
+
+// Pixels of the screen that are not the window's own blended at 150/255 over the colour under it.
+int NotBlended(const Image& screen, const Image& window, Rgb under) {
+  const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
+  int count = 0;
+  for (int y = 0; y < window.Height(); ++y)
+    for (int x = 0; x < window.Width(); ++x) {
+      const Rgb own = window.At(x, y), seen = screen.At(x, y);
+      if (std::abs(seen.r - blend(own.r, under.r)) > 3 ||
+          std::abs(seen.g - blend(own.g, under.g)) > 3 ||
+          std::abs(seen.b - blend(own.b, under.b)) > 3)
+        ++count;
+    }
+  return count;
+}
+
+// A user's 200 % session under KDE's and GNOME's Wayland compositors, as XSession starts it: X
+// programs drawn one to one in the output's pixels, sized by Xft.dpi 192. (At scale 1 every other
+// scenario runs there.)
+TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMenuAtThePointer) {
+  Desktop desktop(XServer::Xvfb, 2);
+  XSession& session = desktop.Session();
+  // Xwayland's screen has the output's pixels: twice the 1280 × 1024 logical ones.
+  ASSERT_EQ(session.ScreenWidth(), 2560);
+  ASSERT_EQ(session.ScreenHeight(), 2048);
+  const Rgb under{0, 64, 128};
+  const ::Window background = session.ShowPlainWindow({0, 0, 2560, 2048}, 0x004080UL, "background",
+                                                      XSession::Stacking::Normal);
+  ASSERT_TRUE(WaitFor([&] { return session.Viewable(background); }));
+  const ::Window clock = desktop.StartClock();
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+
+  // In the corner at 120 × 48 of the output's pixels (60 × 24 logical: the size it has at scale
+  // 1), its text drawn at that size.
+  const Rect corner{2440, 2000, 120, 48};
+  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == corner; }, 10s));
+  EXPECT_EQ(session.Geometry(clock), corner);
+  ExpectCountHeight(session, clock, 2);
+  const Image faceAt192 = SteadyFace(session, clock);
+
+  // The compositor's screen shows the program's own pixels one to one (not enlarged from a
+  // smaller window), blended at 150/255 over the window under it. The program is held still
+  // meanwhile: a tick between the two readings would change the text.
+  int notBlended = -1;
+  const auto seenOneToOne = [&] {
+    const Rect c = session.Geometry(clock);
+    const Image own = session.CaptureWindow(clock);
+    if (own.Width() != c.width || own.Height() != c.height) return false;
+    notBlended = NotBlended(session.Capture(c), own, under);
+    return notBlended <= c.width * c.height / 100;
+  };
+  desktop.TheProgram().Hold(true);
+  const bool oneToOne = WaitFor(seenOneToOne, 20s);
+  desktop.TheProgram().Hold(false);
+  EXPECT_TRUE(oneToOne) << notBlended << " pixels are not the clock's own blended at 150/255";
+
+  // The menu at the pointer, all on the screen, at the larger size.
+  const ::Window largeMenu = desktop.OpenMenu(clock);
+  const Rect m = session.Geometry(largeMenu);
+  const int pointerX = corner.x + corner.width / 2, pointerY = corner.y + corner.height / 2;
+  EXPECT_TRUE(m.x <= pointerX && pointerX <= m.x + m.width) << m.x << "+" << m.width;
+  EXPECT_TRUE(m.y <= pointerY && pointerY <= m.y + m.height) << m.y << "+" << m.height;
+  EXPECT_TRUE(m.x >= 0 && m.y >= 0 && m.x + m.width <= 2560 && m.y + m.height <= 2048);
+  desktop.CloseMenu(largeMenu);
+
+  // The same clock at 96 DPI, for comparison: the resource taken away, it is 60 × 24 again.
+  session.SetResources(std::nullopt);
+  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock) == Rect{2500, 2024, 60, 24}; }, 10s));
+  const Image faceAt96 = SteadyFace(session, clock);
+  // Sharp: rendered at 192 DPI, not the 96-DPI text enlarged.
+  EXPECT_TRUE(RenderedNotStretched(faceAt192, faceAt96));
+  const ::Window smallMenu = desktop.OpenMenu(clock);
+  EXPECT_GE(m.height, session.Geometry(smallMenu).height * 17 / 10);
+}
 
 }  // namespace

@@ -264,11 +264,15 @@ WindowManager ManagerOfThisRun() {
 }
 }  // namespace
 
-XSession::XSession(XServer server) {
+XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) {
   char folder[] = "/tmp/dorvane-wm-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   configFolder_ = folder;
   manager_ = ManagerOfThisRun();
+  if (outputScale_ != 1 && !OnWayland())
+    throw std::runtime_error("an output scale is a Wayland compositor's; X desktops have Xft.dpi");
+  if (outputScale_ != 1 && outputScale_ != 2)
+    throw std::runtime_error("the output scale is 1 or 2");
   if (OnWayland())
     StartCompositor();
   else
@@ -277,6 +281,7 @@ XSession::XSession(XServer server) {
   if (!display_) throw std::runtime_error("cannot open " + DisplayName());
   XSetErrorHandler(IgnoreXErrors);
   StartWindowManager();
+  if (outputScale_ != 1) StartScaledSession();
   unwedging_ = {};  // stopped and joined: the session is ready
 }
 
@@ -304,9 +309,18 @@ void XSession::StartKWinWayland() {
   const std::string runtime = configFolder_ + "/runtime";
   // The first program of the session writes down its X display and session bus.
   const std::string started = configFolder_ + "/started";
+  if (outputScale_ != 1) {
+    // Plasma's "apply scaling themselves" for X programs (its display settings write this):
+    // Xwayland's screen in the output's pixels, X windows drawn 1:1, not enlarged by KWin.
+    std::ofstream kwinrc(configFolder_ + "/kwinrc");
+    kwinrc << "[Xwayland]\nScale=" << outputScale_ << "\n";
+    if (!kwinrc.flush()) throw std::runtime_error("cannot write kwinrc");
+  }
+  // The size in logical pixels: at scale 2 the output has twice as many.
   windowManager_ = Process::Group(
       {"dbus-run-session", "--", (bin / "kwin_wayland").string(), "--virtual", "--xwayland",
-       "--width", "1280", "--height", "1024", "--socket", "dorvane-wayland",
+       "--width", "1280", "--height", "1024", "--scale", std::to_string(outputScale_), "--socket",
+       "dorvane-wayland",
        "sh -c 'echo \"$DISPLAY $DBUS_SESSION_BUS_ADDRESS\" >" + started + ".part && mv " + started +
            ".part " + started + " && exec sleep infinity'"},
       {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
@@ -334,7 +348,8 @@ void XSession::StartGnomeShell() {
        "DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS exec dbus-run-session -- sh -c '"
        "echo \"$DBUS_SESSION_BUS_ADDRESS\" >" +
            bus + ".part && mv " + bus + ".part " + bus +
-           " && exec gnome-shell --wayland --headless --virtual-monitor 1280x1024"
+           " && exec gnome-shell --wayland --headless --virtual-monitor " +
+           std::to_string(1280 * outputScale_) + "x" + std::to_string(1024 * outputScale_) +
            " --wayland-display dorvane-wayland'"},
       {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
        "XDG_CACHE_HOME=" + configFolder_, "XDG_RUNTIME_DIR=" + runtime, "NO_AT_BRIDGE=1",
@@ -454,6 +469,34 @@ void XSession::StartWindowManager() {
   if (!ready) throw std::runtime_error(name + " did not start");
 }
 
+void XSession::StartScaledSession() {
+  const std::string dpi = std::to_string(96 * outputScale_);
+  if (manager_ == WindowManager::GnomeWayland) {
+    // mutter 43 refuses scale 2 on a 1280 × 1024 monitor and takes it on the 2560 × 2048 one
+    // started here; its layout stays in the monitor's pixels, and so does Xwayland's screen.
+    Process scale(
+        {DORVANE_SOURCE "/tests/desktop/compositor.py", "scale", std::to_string(outputScale_)},
+        {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_}, -1, STDERR_FILENO);
+    if (!WaitFor([&] { return scale.Poll().has_value(); }) || scale.Poll() != 0)
+      throw std::runtime_error("gnome-shell's monitor did not take scale " +
+                               std::to_string(outputScale_));
+    // gnome-settings-daemon's XSETTINGS at that scale: the density in 1024ths, and GTK's own
+    // scale with the density it divides.
+    const std::string settings = configFolder_ + "/xsettingsd.conf";
+    std::ofstream conf(settings);
+    conf << "Xft/DPI " << 96 * 1024 * outputScale_ << "\nGdk/WindowScalingFactor " << outputScale_
+         << "\nGdk/UnscaledDPI " << 96 * 1024 << "\n";
+    if (!conf.flush()) throw std::runtime_error("cannot write " + settings);
+    settingsManager_ = Start({"xsettingsd", "-c", settings});
+    const Atom selection = AtomNamed("_XSETTINGS_S0");
+    if (!WaitFor([&] { return XGetSelectionOwner(display_, selection) != 0; }))
+      throw std::runtime_error("xsettingsd serves no settings");
+  }
+  // Both desktops' settings give X programs the density as an X resource (GNOME's XSETTINGS
+  // plug-in, Plasma's font settings through xrdb).
+  SetResources("Xft.dpi:\t" + dpi + "\n");
+}
+
 bool XSession::ManagesANewWindow() const {
   const ::Window root = DefaultRootWindow(display_);
   const ::Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
@@ -477,6 +520,7 @@ bool XSession::Composited() const {
 }
 
 XSession::~XSession() {
+  settingsManager_.Stop();
   if (display_) XCloseDisplay(display_);
   // gnome-shell ends its Xwayland and removes its X sockets and lock files itself when it is
   // asked to end alone; ended with the rest of its group, it leaves them behind in /tmp.
@@ -678,10 +722,15 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
 std::optional<Image> XSession::CompositorCapture(const Rect& area) const {
   const std::string ppm = configFolder_ + "/screen.ppm";
   std::filesystem::remove(ppm);
+  // Both compositors take the area in logical pixels and return the output's pixels, which are
+  // Xwayland's root pixels at any scale: the logical pixels that hold the area, then cut to it.
+  const int s = outputScale_;
+  const int left = area.x / s, top = area.y / s;
+  const int right = (area.x + area.width + s - 1) / s, bottom = (area.y + area.height + s - 1) / s;
   Process shot(
       {DORVANE_SOURCE "/tests/desktop/compositor.py", "screenshot",
-       manager_ == WindowManager::KWinWayland ? "kwin" : "gnome-shell", std::to_string(area.x),
-       std::to_string(area.y), std::to_string(area.width), std::to_string(area.height), ppm},
+       manager_ == WindowManager::KWinWayland ? "kwin" : "gnome-shell", std::to_string(left),
+       std::to_string(top), std::to_string(right - left), std::to_string(bottom - top), ppm},
       {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
   if (!WaitFor([&] { return shot.Poll().has_value(); }, 20s) || shot.Poll() != 0)
     return std::nullopt;
@@ -690,14 +739,20 @@ std::optional<Image> XSession::CompositorCapture(const Rect& area) const {
   int width = 0, height = 0, maximum = 0;
   in >> magic >> width >> height >> maximum;
   in.get();
-  if (magic != "P6" || width != area.width || height != area.height) return std::nullopt;
-  std::vector<Rgb> pixels;
+  if (magic != "P6" || width != (right - left) * s || height != (bottom - top) * s)
+    return std::nullopt;
+  std::vector<Rgb> shotPixels;
   for (int i = 0; i < width * height; ++i) {
     unsigned char rgb[3];
     if (!in.read(reinterpret_cast<char*>(rgb), 3)) return std::nullopt;
-    pixels.push_back({rgb[0], rgb[1], rgb[2]});
+    shotPixels.push_back({rgb[0], rgb[1], rgb[2]});
   }
-  return Image(width, height, std::move(pixels));
+  const Image whole(width, height, std::move(shotPixels));
+  std::vector<Rgb> pixels;
+  for (int y = 0; y < area.height; ++y)
+    for (int x = 0; x < area.width; ++x)
+      pixels.push_back(whole.At(area.x - left * s + x, area.y - top * s + y));
+  return Image(area.width, area.height, std::move(pixels));
 }
 
 ::Window XSession::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,

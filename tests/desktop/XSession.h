@@ -94,14 +94,16 @@ enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland, GnomeWayla
 class XSession {
  public:
   // Xvfb (1280 × 1024) and the window manager DORVANE_TEST_WM names, with its default
-  // configuration, ready to manage windows.
-  explicit XSession(XServer server = XServer::Xvfb);
+  // configuration, ready to manage windows. A Wayland compositor's output (1280 × 1024 logical
+  // pixels) may be at a scale of 2, as a user's 200 % session is (see StartScaledSession).
+  explicit XSession(XServer server = XServer::Xvfb, int outputScale = 1);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   Display* Dpy() const { return display_; }
   WindowManager Manager() const { return manager_; }
+  int OutputScale() const { return outputScale_; }
   // Whether a compositing manager runs: the owner of the _NET_WM_CM_S0 selection. Here mutter,
   // KWin and xfwm4 do; openbox does not.
   bool Composited() const;
@@ -137,8 +139,8 @@ class XSession {
   std::vector<unsigned long> Cardinals(::Window window, const char* property) const;
   ::Window Focus() const;
 
-  // What the screen shows there: under a compositing manager, translucent windows blended with
-  // what lies behind them.
+  // What the screen shows there (in root coordinates, one pixel a root pixel): under a compositing
+  // manager, translucent windows blended with what lies behind them.
   Image Capture(const Rect& area) const;
   // What the window itself draws, whatever covers it or blends it; nothing while it is hidden.
   Image CaptureWindow(::Window window) const;
@@ -202,6 +204,10 @@ class XSession {
   // after its fork is ended: gnome-shell then goes on as if ibus-daemon had started and ended.
   static void EndWedgedChildren(std::stop_token starting, pid_t group, pid_t gnomeShell);
   void StartWindowManager();
+  // What a 200 % session gives X programs once its compositor runs: GNOME's scale set on its
+  // monitor as its display settings set it, and what each desktop's settings daemon sets (Xft.dpi,
+  // and under GNOME XSETTINGS), since neither daemon runs here.
+  void StartScaledSession();
   // What the compositor shows there, from its own screenshot.
   std::optional<Image> CompositorCapture(const Rect& area) const;
   // The window manager has put a window of ours in its client list and taken it out again.
@@ -209,7 +215,9 @@ class XSession {
 
   Process server_;
   Process windowManager_;
+  Process settingsManager_;  // XSETTINGS, at an output scale other than 1 under GNOME
   WindowManager manager_ = WindowManager::Openbox;
+  int outputScale_ = 1;
   std::string compositorBus_;  // the Wayland compositor's session bus
   pid_t gnomeShell_ = -1;
   std::jthread unwedging_;  // EndWedgedChildren, while gnome-shell starts and ends

@@ -11,6 +11,9 @@
 #   compositor.py keys KEYSYM...
 #     presses the keys (X keysyms, in decimal) in order and lets them go in reverse, on
 #     gnome-shell's own keyboard: a shortcut of gnome-shell's, such as Alt+F4.
+#   compositor.py scale SCALE
+#     sets gnome-shell's one monitor to the scale (e.g. 2), as GNOME's display settings do: mutter's
+#     display configuration, applied for the session (not stored).
 #   compositor.py type TEXT WHEN
 #     types the text (ASCII) on a keyboard of gnome-shell's own (mutter's remote desktop
 #     interface: its keys go where a person's would), once the file WHEN exists; a key every
@@ -130,16 +133,38 @@ def type_text(text, when):
     session.Stop()
 
 
+def scale_monitor(scale):
+    bus = dbus.SessionBus()
+    name = "org.gnome.Mutter.DisplayConfig"
+    config = dbus.Interface(bus.get_object(name, "/org/gnome/Mutter/DisplayConfig"), name)
+    serial, monitors, logical_monitors, _ = config.GetCurrentState()
+    if len(monitors) != 1 or len(logical_monitors) != 1:
+        sys.exit("compositor.py: gnome-shell has %d monitors, not one" % len(monitors))
+    (connector, _, _, _), modes, _ = monitors[0]
+    current = [mode for mode in modes if mode[6].get("is-current")]
+    if not current or not any(abs(s - scale) < 0.01 for s in current[0][5]):
+        sys.exit("compositor.py: scale %g is not offered for this monitor" % scale)
+    x, y, _, transform, primary, _, _ = logical_monitors[0]
+    # Method 1: temporary, for this session alone.
+    config.ApplyMonitorsConfig(serial, dbus.UInt32(1), [
+        (x, y, dbus.Double(scale), dbus.UInt32(transform), primary,
+         [(connector, current[0][0], dbus.Dictionary({}, signature="sv"))])
+    ], dbus.Dictionary({}, signature="sv"))
+
+
 if sys.argv[1:2] == ["screenshot"] and len(sys.argv) == 8:
     screenshot(sys.argv[2], *(int(word) for word in sys.argv[3:7]), sys.argv[7])
 elif sys.argv[1:] == ["leave-overview"]:
     leave_overview()
 elif sys.argv[1:2] == ["keys"] and len(sys.argv) > 2:
     press_keys([int(word) for word in sys.argv[2:]])
+elif sys.argv[1:2] == ["scale"] and len(sys.argv) == 3:
+    scale_monitor(float(sys.argv[2]))
 elif sys.argv[1:2] == ["type"] and len(sys.argv) == 4:
     type_text(sys.argv[2], sys.argv[3])
 else:
     sys.exit("usage: compositor.py screenshot kwin|gnome-shell X Y WIDTH HEIGHT OUT.ppm\n"
              "       compositor.py leave-overview\n"
              "       compositor.py keys KEYSYM...\n"
+             "       compositor.py scale SCALE\n"
              "       compositor.py type TEXT WHEN")
