@@ -32,31 +32,49 @@ step "Windows build (the desktop suite runs its Dorvane.exe under Wine)"
 cmake --preset windows
 cmake --build --preset windows
 
-step "Linux build, and the tests of both programs"
+step "Linux build"
 cmake --preset dev
 cmake --build --preset dev
+
+# The sanitizers, the fuzzing session and the core tests under Wine run beside the desktop suite,
+# which waits on its X sessions far more than it computes. Their output is shown when the suite is
+# done; the run fails if either side failed.
+mkdir -p build
+side_log=build/side-steps.log
+(
+  step "Sanitizers"
+  cmake --preset sanitize
+  cmake --build --preset sanitize
+  ctest --preset sanitize
+
+  step "Fuzzing"
+  scripts/fuzz.sh
+
+  step "Core tests under Wine"
+  # The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
+  export WINEPREFIX=$PWD/build/windows/wine
+  scripts/wine.sh wineboot --init >/dev/null 2>&1
+  scripts/wine.sh wineserver -w
+  ctest --preset windows
+) >"$side_log" 2>&1 &
+side_steps=$!
+
+step "The tests of both programs and the desktop suite (sanitizers, fuzzing and Wine beside it)"
 desktop_started=$SECONDS
 # A scenario that fails is run once more before the run fails; every such first failure is listed
 # below, so that none goes unseen (each is a flaky scenario to find the cause of).
-ctest --preset dev --repeat until-pass:2 | tee build/dev/ctest-output.txt
+suite_status=0
+ctest --preset dev --repeat until-pass:2 | tee build/dev/ctest-output.txt || suite_status=$?
 echo "The Linux tests and the desktop suite took $((SECONDS - desktop_started)) s"
 if grep -q '\*\*\*' build/dev/ctest-output.txt; then
   echo "Failed at the first try, passed at the second:"
   grep '\*\*\*' build/dev/ctest-output.txt
 fi
 
-step "Sanitizers"
-cmake --preset sanitize
-cmake --build --preset sanitize
-ctest --preset sanitize
-
-step "Fuzzing"
-scripts/fuzz.sh
-
-step "Core tests under Wine"
-# The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
-export WINEPREFIX=$PWD/build/windows/wine
-scripts/wine.sh wineboot --init >/dev/null 2>&1
-scripts/wine.sh wineserver -w
-ctest --preset windows
+side_status=0
+wait "$side_steps" || side_status=$?
+cat "$side_log"
+[ "$side_status" -eq 0 ] || echo "The sanitizers, fuzzing or core tests under Wine failed (above)"
+[ "$suite_status" -eq 0 ] || echo "The Linux tests or the desktop suite failed (above)"
+if [ "$suite_status" -ne 0 ] || [ "$side_status" -ne 0 ]; then exit 1; fi
 echo "All tests passed in ${SECONDS} s"
