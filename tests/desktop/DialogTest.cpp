@@ -152,7 +152,7 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       // openbox's close button ends its title bar, on the right.
       const auto frame = session.Cardinals(window, "_NET_FRAME_EXTENTS");  // left right top bottom
       ASSERT_EQ(frame.size(), 4u);
-      desktop.ClickAt(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
+      session.WindowManagerClick(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
       break;
     }
     case Way::AltF4:

@@ -325,8 +325,10 @@ void XSession::StartKWinWayland() {
            ".part " + started + " && exec sleep infinity'"},
       {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
        "XDG_CACHE_HOME=" + configFolder_, "XDG_RUNTIME_DIR=" + runtime, "NO_AT_BRIDGE=1",
-       // Its screenshot interface answers only programs of KDE's list, but for tests.
-       "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "DISPLAY=", "WAYLAND_DISPLAY="});
+       // Its screenshot interface and its fake input (a keyboard of its own) answer only
+       // programs of KDE's list, but for tests.
+       "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1",
+       "DISPLAY=", "WAYLAND_DISPLAY="});
   if (!WaitFor([&] { return std::filesystem::exists(started); }, 60s))
     throw std::runtime_error("kwin_wayland did not start its session");
   std::ifstream in(started);
@@ -863,11 +865,22 @@ void XSession::AskWindowManager(::Window window, const char* type,
 }
 
 void XSession::WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const {
-  if (manager_ != WindowManager::GnomeWayland) return KeyWith(modifier, keysym);
+  if (!OnWayland()) return KeyWith(modifier, keysym);
   Process keys = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "keys",
                               std::to_string(modifier), std::to_string(keysym)});
   if (!WaitFor([&] { return keys.Poll().has_value(); }) || keys.Poll() != 0)
-    throw std::runtime_error("gnome-shell's keyboard typed nothing");
+    throw std::runtime_error("the compositor's keyboard typed nothing");
+}
+
+void XSession::WindowManagerClick(int x, int y) const {
+  if (manager_ != WindowManager::KWinWayland) {
+    MoveTo(x, y);
+    return Click(Button1);
+  }
+  Process click = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "click",
+                               std::to_string(x), std::to_string(y)});
+  if (!WaitFor([&] { return click.Poll().has_value(); }) || click.Poll() != 0)
+    throw std::runtime_error("KWin's pointer clicked nothing");
 }
 
 void XSession::Type(const std::string& text) const {

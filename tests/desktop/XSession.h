@@ -167,9 +167,14 @@ class XSession {
   // The key pressed while the modifier (e.g. XK_Alt_L) is held.
   void KeyWith(unsigned long modifier, unsigned long keysym) const;
   void Type(const std::string& text) const;
-  // A shortcut of the window manager's own (Alt+F4): under gnome-shell typed on its own keyboard,
-  // which is where it hears them (XTest keys reach X clients alone there); elsewhere as KeyWith.
+  // A shortcut of the window manager's own (Alt+F4): under a Wayland compositor typed on its own
+  // keyboard, which is where it hears them (XTest keys reach X clients alone there); elsewhere as
+  // KeyWith.
   void WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const;
+  // A click of the left button on something the window manager draws (a title bar's button):
+  // under KWin on Wayland with its own pointer, which is where it hears it; elsewhere with XTest.
+  // (gnome-shell's own pointer cannot be moved here: see not-applicable.txt.)
+  void WindowManagerClick(int x, int y) const;
 
   // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a
   // client message of the given type to the root window, with up to five 32-bit items.
