@@ -54,9 +54,10 @@ cleanup() {
 trap cleanup EXIT
 stop() {  # stops what it is given by PID
   for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
-  # A Windows program under Wine now and then outlives SIGTERM: it is killed after 2 s.
+  # A Windows program under Wine now and then outlives SIGTERM: it is killed after 2 s (or
+  # STOP_GRACE seconds).
   local alive pid
-  for _ in $(seq 20); do
+  for _ in $(seq $((${STOP_GRACE:-2} * 10))); do
     alive=false
     for pid in "$@"; do kill -0 "$pid" 2>/dev/null && alive=true; done
     $alive || break
@@ -128,8 +129,10 @@ start_session() {  # openbox | mutter
   sleep 2
 }
 stop_session() {
-  # The session ends all of itself (its window manager's session bus included) on SIGTERM.
-  stop "${session_pids[@]}"
+  # The session ends all of itself (its window manager's session bus included) on SIGTERM; on a
+  # busy machine that can take more than 2 s, and a session killed before it is done leaves its X
+  # server and window manager running.
+  STOP_GRACE=20 stop "${session_pids[@]}"
 }
 
 # ---- one round: start-up of each, then all of them counting side by side ----
