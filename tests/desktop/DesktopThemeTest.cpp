@@ -230,12 +230,14 @@ class DesktopTheme : public testing::Test {
                 const std::string& what) {
     desktop.WaitForFocus(box);
     const Rect r = Session().Geometry(box);
-    // Drawn all at once (double-buffered): once its background covers most of it.
+    // Drawn all at once (double-buffered): once its background covers most of it and text
+    // stands on it. Not yet drawn, it is one colour (black under a compositor).
     Image image = Session().CaptureWindow(box);
     WaitFor([&] {
       image = Session().CaptureWindow(box);
-      return image.Width() > 0 &&
-             image.Count(MostCommon(image), 0) >= image.Width() * image.Height() / 2;
+      const int background = image.Count(MostCommon(image), 0);
+      return image.Width() > 0 && background >= image.Width() * image.Height() / 2 &&
+             background < image.Width() * image.Height();
     });
     const Ink line = FirstLine(image, {4, 4, r.width - 8, r.height / 2}, MostCommon(image));
     ExpectTheLook(Session(), image, line, theme, firstLine, what);
