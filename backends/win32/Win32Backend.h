@@ -69,6 +69,8 @@ class Win32Backend final : public ui::Backend {
   DWORD ApplicationToolWindow();
   void FollowApplicationToolWindow();
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void WakeTimerRang();
+  void StopWakeTimer();
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -129,6 +131,11 @@ class Win32Backend final : public ui::Backend {
   bool quit_ = false;
   bool dispatching_ = false;    // the wake-up timer's handlers run
   bool wakeRequested_ = false;  // WakeAt was called since they began
+  // The wake-up timer, as the system runs it: it rings every timerPeriod_ ms (0: stopped), its next
+  // ring being for timerDeadline_. When it rang for that deadline, rang_ is set and ringLate_ says
+  // how late (negative: early) the ring came.
+  ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0;
+  bool rang_ = false;
 };
 
 // The one backend of the program.
