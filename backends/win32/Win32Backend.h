@@ -97,6 +97,17 @@ class Win32Backend final : public ui::Backend {
   std::vector<HWND> OwnStack(HWND form) const;
   // A menu of ours, or a dialog or box the application window owns, on the screen.
   bool IsOwnPopup(HWND window) const;
+  // Counts a menu, dialog or box of ours as open for as long as it lives.
+  class PopupOpen {
+   public:
+    explicit PopupOpen(Win32Backend& backend) : backend_(backend) { ++backend_.popupsOpen_; }
+    ~PopupOpen() { --backend_.popupsOpen_; }
+    PopupOpen(const PopupOpen&) = delete;
+    PopupOpen& operator=(const PopupOpen&) = delete;
+
+   private:
+    Win32Backend& backend_;
+  };
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
   bool AnyFormStaysOnTop() const;
@@ -136,6 +147,9 @@ class Win32Backend final : public ui::Backend {
   // how late (negative: early) the ring came.
   ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0;
   bool rang_ = false;
+  // Our menus, dialogs and boxes on the screen, all modal: opened by us, or a menu the system opens
+  // for a form (WM_ENTERMENULOOP).
+  int popupsOpen_ = 0;
 };
 
 // The one backend of the program.
