@@ -327,10 +327,16 @@ void Win32Backend::PlaceLabel(HWND window, const Label& label) const {
                Scale(look.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Backend::FitLabelFont(HWND window, Label& label) const {
+HDC Win32Backend::MeasuringDc() {
+  if (!measuringDc_) measuringDc_ = CreateCompatibleDC(nullptr);
+  return measuringDc_;
+}
+
+void Win32Backend::FitLabelFont(HWND window, Label& label) {
   const ui::LabelLook& look = label.look;
   const int dpi = FormDpi(GetParent(window));
-  const HDC dc = GetDC(window);
+  // Measured in pixels, as the label's own DC would: both map one unit to one pixel.
+  const HDC dc = MeasuringDc();
   if (!dc) throw Exception("Cannot measure the label " + look.Caption);
   // The font the look asks for, or the largest smaller one at which the caption fits.
   HFONT fitted = nullptr;
@@ -353,10 +359,8 @@ void Win32Backend::FitLabelFont(HWND window, Label& label) const {
     }
   } catch (...) {
     if (fitted) DeleteObject(fitted);
-    ReleaseDC(window, dc);
     throw;
   }
-  ReleaseDC(window, dc);
   if (label.font) DeleteObject(label.font);
   label.font = fitted;
 }

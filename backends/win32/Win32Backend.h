@@ -90,7 +90,11 @@ class Win32Backend final : public ui::Backend {
   RECT Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const;
   int FormDpi(HWND form) const;
   void PlaceLabel(HWND window, const Label& label) const;
-  void FitLabelFont(HWND window, Label& label) const;
+  void FitLabelFont(HWND window, Label& label);
+  // A memory DC for measuring text: asking for a window's DC is a request to the system (under
+  // Wine, to its server for the visible region) at every new caption. Made at first use and kept
+  // for the program's life.
+  HDC MeasuringDc();
   void PaintLabel(HWND window, HDC dc);
 
   // The form and our open menus, dialogs and boxes as the system stacks them, bottom to top.
@@ -150,6 +154,7 @@ class Win32Backend final : public ui::Backend {
   // Our menus, dialogs and boxes on the screen, all modal: opened by us, or a menu the system opens
   // for a form (WM_ENTERMENULOOP).
   int popupsOpen_ = 0;
+  HDC measuringDc_ = nullptr;
 };
 
 // The one backend of the program.
