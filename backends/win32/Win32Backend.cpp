@@ -184,6 +184,14 @@ void Win32Backend::WakeTimerRang() {
   if (!timerPeriod_) return;
   rang_ = true;
   ringLate_ = Now() - timerDeadline_;
+  // A ring in step of a timer set for the rest of a step: set again at once, before the handlers
+  // run, with the step between the last two deadlines as its period, it rings for the next
+  // deadlines as late as this ring came, and is then kept. (Should the system refuse, the next
+  // request sets it.)
+  if (ringLate_ >= 0 && ringLate_ <= kTimerSlack && timerStep_ > 0 && timerPeriod_ != timerStep_ &&
+      timerStep_ <= USER_TIMER_MAXIMUM &&
+      SetTimer(ApplicationWindow(), kWakeTimer, static_cast<UINT>(timerStep_), nullptr))
+    timerPeriod_ = timerStep_;
 }
 
 void Win32Backend::StopWakeTimer() {
@@ -207,12 +215,9 @@ void Win32Backend::WakeAt(ui::TimePoint deadline) {
     wakeRequested_ = true;
     return;
   }
-  const ui::TimePoint now = Now();
-  ui::TimePoint delay = deadline - now;
-  // Set in a ring that came in step, with the step from its deadline to this one: the timer then
-  // rings as late as this ring came for this deadline and for the ones after it, and is kept.
-  if (inStep && deadline > timerDeadline_) delay = deadline - timerDeadline_;
-  delay = std::clamp<ui::TimePoint>(delay, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+  timerStep_ = timerPeriod_ && deadline > timerDeadline_ ? deadline - timerDeadline_ : 0;
+  const ui::TimePoint delay =
+      std::clamp<ui::TimePoint>(deadline - Now(), USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
   if (!SetTimer(ApplicationWindow(), kWakeTimer, static_cast<UINT>(delay), nullptr)) {
     timerPeriod_ = 0;
     rang_ = false;

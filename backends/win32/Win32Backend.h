@@ -148,8 +148,9 @@ class Win32Backend final : public ui::Backend {
   bool wakeRequested_ = false;  // WakeAt was called since they began
   // The wake-up timer, as the system runs it: it rings every timerPeriod_ ms (0: stopped), its next
   // ring being for timerDeadline_. When it rang for that deadline, rang_ is set and ringLate_ says
-  // how late (negative: early) the ring came.
-  ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0;
+  // how late (negative: early) the ring came. timerStep_ is the step from the deadline before to
+  // timerDeadline_ (0: none).
+  ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0, timerStep_ = 0;
   bool rang_ = false;
   // Our menus, dialogs and boxes on the screen, all modal: opened by us, or a menu the system opens
   // for a form (WM_ENTERMENULOOP).
