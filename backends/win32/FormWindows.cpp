@@ -268,9 +268,11 @@ bool Win32Backend::IsOwnPopup(HWND window) const {
 }
 
 std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
-  // Our open menus and boxes, from this thread's own windows: one question to the system. With
-  // none open the form is alone, and the system's whole window order is not read: under Wine that
-  // walk is a round trip to the server for every window on the desktop, at each raise.
+  // With none of our menus and boxes open, which we know without asking, the form is alone: at
+  // each raise the system is asked nothing (under Wine each question is a round trip to its
+  // server). Else they are found among this thread's own windows, and only then is the system's
+  // whole window order read (under Wine a round trip for every window on the desktop).
+  if (popupsOpen_ == 0) return {form};
   std::pair<const Win32Backend*, std::vector<HWND>> popups{this, {}};
   const auto collect = [](HWND window, LPARAM found) -> BOOL {
     auto& [backend, list] = *reinterpret_cast<decltype(popups)*>(found);
@@ -325,10 +327,16 @@ void Win32Backend::PlaceLabel(HWND window, const Label& label) const {
                Scale(look.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Backend::FitLabelFont(HWND window, Label& label) const {
+HDC Win32Backend::MeasuringDc() {
+  if (!measuringDc_) measuringDc_ = CreateCompatibleDC(nullptr);
+  return measuringDc_;
+}
+
+void Win32Backend::FitLabelFont(HWND window, Label& label) {
   const ui::LabelLook& look = label.look;
   const int dpi = FormDpi(GetParent(window));
-  const HDC dc = GetDC(window);
+  // Measured in pixels, as the label's own DC would: both map one unit to one pixel.
+  const HDC dc = MeasuringDc();
   if (!dc) throw Exception("Cannot measure the label " + look.Caption);
   // The font the look asks for, or the largest smaller one at which the caption fits.
   HFONT fitted = nullptr;
@@ -351,10 +359,8 @@ void Win32Backend::FitLabelFont(HWND window, Label& label) const {
     }
   } catch (...) {
     if (fitted) DeleteObject(fitted);
-    ReleaseDC(window, dc);
     throw;
   }
-  ReleaseDC(window, dc);
   if (label.font) DeleteObject(label.font);
   label.font = fitted;
 }
@@ -402,6 +408,12 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CLOSE:
       form.events->NativeCloseRequest();
       return 0;
+    case WM_ENTERMENULOOP:  // a menu of the form's, the system's own included, is open
+      ++popupsOpen_;
+      break;
+    case WM_EXITMENULOOP:
+      --popupsOpen_;
+      break;
     case WM_WINDOWPOSCHANGING:
       PositionChanging(window, *reinterpret_cast<WINDOWPOS*>(lParam));
       break;

@@ -81,6 +81,7 @@ bool Win32Backend::InputQuery(const std::string& title, const std::string& promp
   bool confirmed = false;
   try {
     // Over a form that stays on top the dialog does too, or the form could cover it.
+    const PopupOpen open(*this);
     confirmed =
         RunInputDialog(instance_, ApplicationWindow(), AnyFormStaysOnTop(), title, prompt, value);
   } catch (...) {
@@ -102,7 +103,11 @@ void Win32Backend::ShowMessageBox(const std::string& title, const std::string& t
   if (boxOnTop) style |= MB_TOPMOST;
   // Owned by the application window once it exists; an error while it is being made is shown
   // without it.
-  const int shown = MessageBoxA(application_, text.c_str(), title.c_str(), style);
+  int shown = 0;
+  {
+    const PopupOpen open(*this);
+    shown = MessageBoxA(application_, text.c_str(), title.c_str(), style);
+  }
   if (placingHook) UnhookWindowsHookEx(placingHook);
   placingHook = nullptr;
   EnableForms(disabled);

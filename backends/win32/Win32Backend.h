@@ -69,6 +69,8 @@ class Win32Backend final : public ui::Backend {
   DWORD ApplicationToolWindow();
   void FollowApplicationToolWindow();
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void WakeTimerRang();
+  void StopWakeTimer();
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,13 +90,28 @@ class Win32Backend final : public ui::Backend {
   RECT Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const;
   int FormDpi(HWND form) const;
   void PlaceLabel(HWND window, const Label& label) const;
-  void FitLabelFont(HWND window, Label& label) const;
+  void FitLabelFont(HWND window, Label& label);
+  // A memory DC for measuring text: asking for a window's DC is a request to the system (under
+  // Wine, to its server for the visible region) at every new caption. Made at first use and kept
+  // for the program's life.
+  HDC MeasuringDc();
   void PaintLabel(HWND window, HDC dc);
 
   // The form and our open menus, dialogs and boxes as the system stacks them, bottom to top.
   std::vector<HWND> OwnStack(HWND form) const;
   // A menu of ours, or a dialog or box the application window owns, on the screen.
   bool IsOwnPopup(HWND window) const;
+  // Counts a menu, dialog or box of ours as open for as long as it lives.
+  class PopupOpen {
+   public:
+    explicit PopupOpen(Win32Backend& backend) : backend_(backend) { ++backend_.popupsOpen_; }
+    ~PopupOpen() { --backend_.popupsOpen_; }
+    PopupOpen(const PopupOpen&) = delete;
+    PopupOpen& operator=(const PopupOpen&) = delete;
+
+   private:
+    Win32Backend& backend_;
+  };
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
   bool AnyFormStaysOnTop() const;
@@ -129,6 +146,16 @@ class Win32Backend final : public ui::Backend {
   bool quit_ = false;
   bool dispatching_ = false;    // the wake-up timer's handlers run
   bool wakeRequested_ = false;  // WakeAt was called since they began
+  // The wake-up timer, as the system runs it: it rings every timerPeriod_ ms (0: stopped), its next
+  // ring being for timerDeadline_. When it rang for that deadline, rang_ is set and ringLate_ says
+  // how late (negative: early) the ring came. timerStep_ is the step from the deadline before to
+  // timerDeadline_ (0: none).
+  ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0, timerStep_ = 0;
+  bool rang_ = false;
+  // Our menus, dialogs and boxes on the screen, all modal: opened by us, or a menu the system opens
+  // for a form (WM_ENTERMENULOOP).
+  int popupsOpen_ = 0;
+  HDC measuringDc_ = nullptr;
 };
 
 // The one backend of the program.
