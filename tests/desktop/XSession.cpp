@@ -445,14 +445,15 @@ void XSession::StartWindowManager() {
   }
   const ::Window root = DefaultRootWindow(display_);
   bool ready = WaitFor([&] { return !Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty(); });
-  // mutter is ready for windows once it says it is there. KWin and xfwm4 announce themselves
-  // before the rest of their start (KWin: its compositor, workspaces and decorations, which take
-  // it up to seconds more on a busy machine): they are ready once a window of ours has come and
-  // gone through their hands, and their compositor runs (both composite here by default; KWin
-  // through Mesa's software OpenGL on Xvfb).
+  // A window manager announces itself before the rest of its start (KWin: its compositor,
+  // workspaces and decorations, which take it up to seconds more on a busy machine; openbox: a
+  // window mapped or a workspace asked for before its event loop runs is never answered): it is
+  // ready once a window of ours has come and gone through its hands, and KWin's and xfwm4's
+  // compositor runs (both composite here by default; KWin through Mesa's software OpenGL on Xvfb).
   const bool kwin = manager_ == WindowManager::KWin || manager_ == WindowManager::KWinWayland;
   if (ready && (kwin || manager_ == WindowManager::Xfwm4))
-    ready = WaitFor([this] { return Composited(); }) && ManagesANewWindow();
+    ready = WaitFor([this] { return Composited(); });
+  if (ready && manager_ != WindowManager::GnomeWayland) ready = ManagesANewWindow();
   // KWin starts with one workspace here; two, as `xdotool set_num_desktops 2` asks, let a
   // scenario send a window to another.
   if (ready && kwin) {
@@ -500,17 +501,27 @@ void XSession::StartScaledSession() {
 }
 
 bool XSession::ManagesANewWindow() const {
+  // A window mapped while the window manager is still starting can go unseen for good (openbox
+  // drops the requests that come before its event loop runs): a new one is mapped every 250 ms
+  // until one of them is managed.
   const ::Window root = DefaultRootWindow(display_);
-  const ::Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
-  XStoreName(display_, probe, "window manager ready?");
-  XMapWindow(display_, probe);
-  XSync(display_, False);
+  std::vector<::Window> probes;
   const auto listed = [&] {
     const auto clients = Cardinals(root, "_NET_CLIENT_LIST");
-    return std::find(clients.begin(), clients.end(), probe) != clients.end();
+    return std::any_of(probes.begin(), probes.end(), [&](::Window probe) {
+      return std::find(clients.begin(), clients.end(), probe) != clients.end();
+    });
   };
-  const bool managed = WaitFor(listed);
-  XDestroyWindow(display_, probe);
+  bool managed = false;
+  for (int tries = 0; !managed && tries < 120; ++tries) {
+    const ::Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+    XStoreName(display_, probe, "window manager ready?");
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    probes.push_back(probe);
+    managed = WaitFor(listed, 250ms);
+  }
+  for (const ::Window probe : probes) XDestroyWindow(display_, probe);
   XSync(display_, False);
   return managed && WaitFor([&] { return !listed(); });
 }
