@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DesktopLook.h"
+#include "XResources.h"
 #include "XSettings.h"
 
 namespace {
@@ -199,6 +200,31 @@ TEST(DesktopTheme, TextSizeIsTheFontsPointsAtTheDesktopsDensity) {
   EXPECT_EQ(fltk_backend::TextPixels(look, 2), 29);  // no Xft/DPI: the display's scale
   look.dpi = 144;
   EXPECT_EQ(fltk_backend::TextPixels(look, 1), 22);  // Xft/DPI over the display's scale
+}
+
+TEST(DisplayDensity, XftDpiInTheResourcesIsTheScaleInQuarterSteps) {
+  const struct {
+    const char* resources;
+    double scale;
+  } cases[] = {
+      {"", 1},
+      {"Xft.dpi:\t192\n", 2},
+      {"Xft.antialias:\t1\nXft.dpi:\t144", 1.5},  // the last line without its line end
+      {"  Xft.dpi :  120  \n", 1.25},             // 1.25 exactly; blanks around name and value
+      {"Xft.dpi:\t100\n", 1},                     // 1.04: the nearest quarter
+      {"Xft.dpi:\t96\nXft.dpi:\t288\n", 3},       // the last setting wins
+      {"Xft.dpi:\t72\n", 1},                      // never below 1
+      {"Xft.dpi:\t9600\n", 4},                    // nor above 4
+      {"Xft.dpix:\t192\nXXft.dpi:\t192\n", 1},    // other names
+      {"Xft.dpi:\n", 1},
+      {"Xft.dpi:\t192 dpi\n", 1},
+      {"Xft.dpi:\t-192\n", 1},
+      {"Xft.dpi:\tnan\n", 1},
+      {"Xft.dpi:\tinf\n", 1},
+      {"Xft.dpi\t192\n", 1},  // no colon
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fltk_backend::ScaleFromResources(c.resources), c.scale) << c.resources;
 }
 
 }  // namespace

@@ -7,19 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
 namespace fltk_backend {
 
 namespace {
-constexpr double kMaxScale = 4;  // 384 DPI: a larger setting is a mistake, not a display
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // RandR's monitors: the active CRTCs, the primary output's first. Nothing when the server has no
 // RandR 1.3 (the first with a primary output) or shows nothing through it.
@@ -69,25 +60,6 @@ std::vector<ScreenRect> FltkScreens() {
   return screens;
 }
 }  // namespace
-
-double ScaleFromResources(const std::string& resources) {
-  std::istringstream lines(resources);
-  std::string line;
-  std::string value;
-  bool found = false;
-  while (std::getline(lines, line)) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos || Trimmed(line.substr(0, colon)) != "Xft.dpi") continue;
-    value = Trimmed(line.substr(colon + 1));  // the last setting wins, as with xrdb
-    found = true;
-  }
-  if (!found || value.empty()) return 1;
-  char* end = nullptr;
-  const double dpi = std::strtod(value.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(dpi) || dpi <= 0) return 1;
-  const double quarters = std::round(dpi / 96 * 4) / 4;
-  return std::clamp(quarters, 1.0, kMaxScale);
-}
 
 void ScreenLayout::Read() {
   monitors_ = ReadMonitors();

@@ -4,8 +4,9 @@
 // window pixels. Every place the backend hands a position or size across uses these.
 #include <X11/Xlib.h>
 
-#include <string>
 #include <vector>
+
+#include "XResources.h"
 
 namespace fltk_backend {
 
@@ -13,10 +14,6 @@ struct ScreenRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const ScreenRect&) const = default;
 };
-
-// Xft.dpi from the text of RESOURCE_MANAGER, as a scale from 96 DPI snapped to quarter steps and
-// at least 1; 1 when the setting is absent or not a number.
-double ScaleFromResources(const std::string& resources);
 
 class ScreenLayout {
  public:
