@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "TextFit.h"
 
 namespace {
@@ -22,5 +25,35 @@ TEST(FittingFontSize, KeepsTheSizeWhenTheTextFitsAndShrinksItOtherwise) {
   for (const Case& c : cases)
     EXPECT_EQ(ui::FittingFontSize(c.wanted, c.available, SixCharactersWide), c.expected)
         << c.wanted << " in " << c.available;
+}
+
+// Hinted text: each character's advance is rounded to whole pixels at each size, so the width
+// grows with the size but not in step with it ("25:00" in a face like DejaVu Sans).
+int HintedClockText(int size) {
+  const double advances[] = {0.636, 0.636, 0.337, 0.636, 0.636};
+  int width = 0;
+  for (double advance : advances) width += static_cast<int>(std::lround(advance * size));
+  return width;
+}
+
+TEST(FittingFontSize, FindsTheLargestFittingSizeFromAFewMeasurements) {
+  // Each size measured is a font the desktop opens and keeps.
+  for (int wanted = 1; wanted <= 80; ++wanted) {
+    for (int available = 1; available <= 240; ++available) {
+      const int room = available - 2 * std::max(1, available / 30);
+      int largestFitting = 1;
+      for (int size = 2; size <= wanted; ++size)
+        if (HintedClockText(size) <= room) largestFitting = size;
+      std::set<int> measured;
+      const int size = ui::FittingFontSize(wanted, available, [&](int candidate) {
+        EXPECT_GE(candidate, 1);
+        EXPECT_LE(candidate, wanted);
+        measured.insert(candidate);
+        return HintedClockText(candidate);
+      });
+      ASSERT_EQ(size, largestFitting) << wanted << " in " << available;
+      ASSERT_LE(measured.size(), 4U) << wanted << " in " << available;
+    }
+  }
 }
 }  // namespace
