@@ -10,6 +10,7 @@
 #   BUILD_DIR=build/x bench/run.sh         # measure the program built there (preset "release")
 #   WINDOWS_BUILD_DIR=build/y bench/run.sh # the Windows programs built there (preset "windows")
 #   ROUNDS=wine bench/run.sh               # some of the rounds only (openbox, wine, mutter)
+#   PAIRS=3 bench/run.sh                   # fewer 60 s turns of the Windows clock and floor alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -82,6 +83,7 @@ pss_parts() {
     END { printf "%.2f | %.2f | %.2f | %.2f", kb[1] / 1024, kb[2] / 1024, kb[3] / 1024, kb[4] / 1024 }
   ' "/proc/$1/smaps"
 }
+median() { printf '%s\n' "$@" | grep -v n/a | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "n/a" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 # Tick analysis of one "pid P ticks N t..." line: each tick's offset is its distance from
@@ -145,17 +147,33 @@ round() {
   shift
   local names=() commands=()
   while [ $# -gt 0 ]; do names+=("$1"); commands+=("$2"); shift 2; done
-  local i pids=()
+  local i run pids=() times=()
+  # Each run starts every program once, in turn: what slows the desktop down over the minutes
+  # (under Wine, its server's and session's state) falls on all of them alike.
+  echo "== $label: start-up, $RUNS runs of each, in turn (ms)"
+  for run in $(seq "$RUNS"); do
+    local line="   run $run:"
+    for i in "${!names[@]}"; do
+      local result
+      # shellcheck disable=SC2086
+      if result=$("$xwatch" startup 1 ${commands[$i]} 2>&1); then
+        result=$(echo "$result" | awk '/^median/ {print $2}')
+        times[$i]="${times[$i]:-} $result"
+      else
+        result="n/a"
+        times[$i]="${times[$i]:-} n/a"
+      fi
+      line+=" ${names[$i]} $result,"
+    done
+    echo "${line%,}"
+  done
   for i in "${!names[@]}"; do
-    echo "== $label: start-up of ${names[$i]} ($RUNS runs)"
-    local result
     # shellcheck disable=SC2086
-    if result=$("$xwatch" startup "$RUNS" ${commands[$i]} 2>&1); then
-      startup[$label,$i]=$(echo "$result" | awk '/^median/ {print $2}')
-    else
+    if [[ " ${times[$i]} " == *" n/a "* ]]; then
       startup[$label,$i]="n/a"
+    else
+      startup[$label,$i]=$(median ${times[$i]})
     fi
-    echo "$result" | sed 's/^/   /'
   done
 
   echo "== $label: all counting side by side"
@@ -215,6 +233,52 @@ round() {
   done
 }
 
+# ---- the Windows clock and the raised floor, each alone, in turns ----
+# Programs that raise themselves each second disturb one another under Wine: beside two copies of
+# the raised floor the clock woke half as often as either copy, and the two copies differed by up
+# to a third in one 30 s window. So the clock's CPU and wake-ups are also measured with nothing
+# else counting: each alone for 60 s, in PAIRS pairs (the order swapped in every other pair, as
+# the session's own cost drifts), and the median of the pairs' ratios is the figure.
+PAIRS=${PAIRS:-5}
+alone_rows=()
+alone_wake=()
+alone_cpu=()
+alone() {  # command: sets alone_cpu_ms and alone_wakeups over 60 s, from 5 s after its window shows
+  local pid
+  # shellcheck disable=SC2086
+  $1 >/dev/null 2>&1 &
+  pid=$!
+  started+=("$pid")
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 5
+  local cpu0 wake0
+  cpu0=$(cpu_ns "$pid")
+  wake0=$(wakeups "$pid")
+  sleep 60
+  alone_cpu_ms=$(( ($(cpu_ns "$pid") - cpu0) / 1000000 ))
+  alone_wakeups=$(( $(wakeups "$pid") - wake0 ))
+  stop "$pid"
+}
+alone_pairs() {  # the clock's command, the floor's
+  local pair first second clock_cpu clock_wake floor_cpu floor_wake
+  for pair in $(seq "$PAIRS"); do
+    echo "== Wine, each alone: pair $pair of $PAIRS"
+    first=$1 second=$2
+    [ $((pair % 2)) -eq 1 ] || { first=$2 second=$1; }
+    alone "$first"
+    if [ "$first" = "$1" ]; then clock_cpu=$alone_cpu_ms clock_wake=$alone_wakeups; else floor_cpu=$alone_cpu_ms floor_wake=$alone_wakeups; fi
+    alone "$second"
+    if [ "$second" = "$1" ]; then clock_cpu=$alone_cpu_ms clock_wake=$alone_wakeups; else floor_cpu=$alone_cpu_ms floor_wake=$alone_wakeups; fi
+    echo "   Dorvane.exe: $clock_cpu ms CPU, $clock_wake wake-ups; raised floor: $floor_cpu ms, $floor_wake"
+    alone_rows+=("| $pair | $clock_wake | $floor_wake | $(ratio "$clock_wake" "$floor_wake") | $clock_cpu | $floor_cpu | $(ratio "$clock_cpu" "$floor_cpu") |")
+    alone_wake+=("$(ratio "$clock_wake" "$floor_wake")")
+    alone_cpu+=("$(ratio "$clock_cpu" "$floor_cpu")")
+  done
+}
+
 rm -f "$out"/plot-*.dat
 linux=(Dorvane "$program" floor "$floor" gtimer "gtimer -nosplash" "kteatime counting" "kteatime -t 3600"
   stopwatch stopwatch)
@@ -231,6 +295,7 @@ wine_round() {
   "$xwatch" startup 1 wine "$floor_exe" >/dev/null  # the first start after wineboot is not timed
   round wine Dorvane.exe "wine $exe" "bare Win32 window" "wine $floor_exe place 1" \
     "Win32 window raised each second" "wine $floor_exe raise place 2"
+  alone_pairs "wine $exe" "wine $floor_exe raise"
   # Last: its 28,800 raises keep openbox busy for minutes after it ends, and a window manager that
   # is behind maps no new window (nothing measured after it would show).
   echo "== an 8-hour catch-up on the Win32 backend, under Wine (tick by tick takes about a minute)"
@@ -290,7 +355,9 @@ targets=$(
     echo "- $label: start-up $(ratio "$s" "${startup[$label,1]}") × the floor (at most 1.2: $(verdict "$(ratio "$s" "${startup[$label,1]}")" 1.2)), $(ratio "$s" "$fastest") × the fastest peer (at most 0.5: $(verdict "$(ratio "$s" "$fastest")" 0.5)); PSS $(ratio "${pss[$label,0]}" "${pss[$label,1]}") × the floor (at most 1.5: $(verdict "$(ratio "${pss[$label,0]}" "${pss[$label,1]}")" 1.5)); ${wake[$label,0]} wake-ups in 60 s (60 wanted: $(verdict "${wake[$label,0]}" 61))."
   done
   if wanted wine && $wine_ok; then
-    echo "- Wine, against the Win32 window raised each second: $(wine_target "${startup[wine,0]}" start-up 1.2 "${startup[wine,2]}"), $(wine_target "${wake[wine,0]}" wake-ups 1.1 "${wake[wine,2]}"), $(wine_target "${cpu[wine,0]}" CPU 1.1 "${cpu[wine,2]}"); PSS $(ratio "${pss[wine,0]}" "${pss[wine,1]}") × the bare Win32 window."
+    w=$(median "${alone_wake[@]}")
+    c=$(median "${alone_cpu[@]}")
+    echo "- Wine, against the Win32 window raised each second: $(wine_target "${startup[wine,0]}" start-up 1.2 "${startup[wine,2]}"); each alone (median of $PAIRS pairs): wake-ups $w × (at most 1.1: $(verdict "$w" 1.1)), CPU $c × (at most 1.1: $(verdict "$c" 1.1)); side by side: wake-ups $(ratio "${wake[wine,0]}" "${wake[wine,2]}") ×, CPU $(ratio "${cpu[wine,0]}" "${cpu[wine,2]}") ×; PSS $(ratio "${pss[wine,0]}" "${pss[wine,1]}") × the bare Win32 window."
   fi
 )
 # Only a run of every round is the project's record; a part of one stays in the build directory.
@@ -346,19 +413,29 @@ echo "$targets"
   echo
   echo "$targets"
   echo
+  if [ ${#alone_rows[@]} -gt 0 ]; then
+    echo "The Windows clock and the Win32 window raised each second, each alone in turns (60 s each, the"
+    echo "order swapped in every other pair):"
+    echo
+    echo "| pair | Dorvane.exe wake-ups | raised floor wake-ups | × | Dorvane.exe CPU (ms) | raised floor CPU (ms) | × |"
+    echo "|---|---|---|---|---|---|---|"
+    printf '%s\n' "${alone_rows[@]}"
+    echo
+  fi
   echo "Where the memory lies (PSS in MiB, from \`/proc/PID/smaps\` 5 s after the start):"
   echo
   echo "$parts_table"
   echo
-  echo "What keeps the Linux clock above its floor (2026-12-16), measured with smaps, heaptrack, strace and"
-  echo "perf: its program file is FLTK linked in, and the kernel maps the pages around each page"
-  echo "touched, so most of its 1.4 MiB of code is counted though little of it runs. Every font size"
-  echo "FLTK opens stays open, about 110 KiB each (Xft's table of the face's glyphs): the clock opens"
-  echo "its label's size and, while it fits its first text (\"Label1\") to the label, the sizes it"
-  echo "tries; the floor opens one (the menu's font is no longer opened at the start). Its start-up"
-  echo "adds five shared libraries to load and link (Xcursor, Xfixes, Xext, Xinerama, Xrandr), FLTK's"
-  echo "X input method (the X locale files and a Compose table, for typing in the minutes box) and"
-  echo "those fonts."
+  echo "What keeps the Linux clock above its floor (2026-12-17), measured with smaps, heaptrack and the"
+  echo "linker's map: its program file is FLTK (250 KiB of code), the C++ library's parts it uses and the"
+  echo "program's own code, linked in, and the kernel maps the pages around each page touched, so most of"
+  echo "its 0.6 MiB of code is counted though little of it runs (until 2026-12-17 one string stream also"
+  echo "linked in the C++ library's locale code: 610 KiB more). Every font size FLTK opens stays open,"
+  echo "about 110 KiB each (Xft's table of the face's glyphs): the clock opens its label's size and,"
+  echo "while it fits its first text (\"Label1\") to the label, the size the width predicts and the one"
+  echo "above it; the floor opens one. Its start-up adds five shared libraries to load and link (Xcursor,"
+  echo "Xfixes, Xext, Xinerama, Xrandr), FLTK's X input method (the X locale files and a Compose table,"
+  echo "for typing in the minutes box) and those fonts."
   echo
   echo "What keeps the Windows clock above the floor raised each second, measured on 2026-12-16 and -17:"
   echo "in wineserver requests (\`wineserver -d1\`), nothing: about 40 a second against"
@@ -367,16 +444,24 @@ echo "$targets"
   echo "label's window text (for screen readers), and sets its timer again when a tick comes early or more"
   echo "than 5 ms late (about two seconds in three with both cores busy). In X traffic, nothing: traced with"
   echo "xtrace, each second of both brings the same requests, round trips and events (Wine's 12 state"
-  echo "messages and 16 property changes per raise). The wake-ups left above the floor vary between runs"
-  echo "by more than their size (1.03 to 1.29 × the raised floor in runs of this program on this machine);"
-  echo "their source is not found. Its start-up also loads shell32 and ole32, with the libraries they"
-  echo "need, and starts COM, for the help page."
+  echo "messages and 16 property changes per raise). What is left is noise, and the programs' effect on"
+  echo "one another: side by side, each wakes when the other's raise moves the windows (with two copies"
+  echo "of the raised floor beside it, the clock woke 841 to 976 times in 30 s and each copy 1,318 to"
+  echo "2,162 times; the two copies differed by up to a third in one window), so the targets are taken"
+  echo "from the runs of each alone, in turns. There the clock's wake-ups came within a tenth of the"
+  echo "floor's in every pair of the first such run (0.97 to 1.08 ×), while CPU time over 60 s, a"
+  echo "fifth of a second, varied more from pair to pair than between the two programs (0.53 to 1.40 ×)."
+  echo "Its start-up loaded shell32 and ole32, with the DLLs they need, and started COM, for the help"
+  echo "page, until 2026-12-17: with the starts in turn, 30 ms of the 45 it took beyond the raised floor."
+  echo "They are now loaded when the help page is first opened; the rest (its hidden application window,"
+  echo "the label's window, the menu and the font fitted to the label) is not broken down."
   echo
   echo "![Tick errors of each program over the run]($(basename "$plot"))"
   echo
   echo "- Start-up: from starting the program to its first viewable window, as an Xlib watcher that"
-  echo "  listens before the program starts sees it (kteatime: its tray icon). Under Wine the"
-  echo "  wineserver is kept running, as on a desktop where Windows programs are in use."
+  echo "  listens before the program starts sees it (kteatime: its tray icon); each run starts every"
+  echo "  program of the desktop once, in turn. Under Wine the wineserver is kept running, as on a"
+  echo "  desktop where Windows programs are in use."
   echo "- Memory: \`Pss\` and \`Private_Dirty\` of \`/proc/PID/smaps_rollup\`, 5 s after the start."
   echo "- CPU and wake-ups: CPU time and voluntary context switches of all the program's threads"
   echo "  over 60 s while it counts (gtimer has no task timing: it idles). Dorvane wakes once a"
