@@ -9,8 +9,6 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
-// shellapi.h needs the declarations of windows.h first.
-#include <shellapi.h>
 #else
 #include <cstdint>
 
@@ -36,11 +34,13 @@ LONG SetWindowLongA(HWND window, int index, LONG value);
 // With HWND_TOPMOST and SWP_NOMOVE | SWP_NOSIZE: back on top of all windows, without taking the
 // keyboard focus. Other requests are not supported and fail.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+#endif
+
 // "open" with an address: the desktop's default browser, started without a shell. Returns a
-// value above 32 on success, as the system does.
+// value above 32 on success, as the system does. On Windows the system's own, loaded at the first
+// call (shellapi.h's declaration is not used).
 HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                         int show);
-#endif
 
 #include "Property.h"
 

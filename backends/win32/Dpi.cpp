@@ -1,16 +1,9 @@
 #include "Dpi.h"
 
+#include "SystemFunction.h"
+
 namespace win32 {
 namespace {
-
-// A function of a system DLL, or nullptr where this Windows lacks it.
-template <typename Function>
-Function* Lookup(const char* dll, const char* name) {
-  HMODULE module = GetModuleHandleA(dll);
-  if (!module) module = LoadLibraryA(dll);  // shcore.dll is not loaded by the program itself
-  if (!module) return nullptr;
-  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 // The declarations of the system's headers, for their types only: nothing here is linked.
 using GetDpiForWindowFunction = decltype(::GetDpiForWindow);

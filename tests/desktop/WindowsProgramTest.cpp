@@ -154,11 +154,9 @@ TEST_F(WindowsProgramTest, TheProgramImportsOnlyWindowsOwnDlls) {
     dlls.push_back(name);
   }
   std::sort(dlls.begin(), dlls.end());
-  EXPECT_EQ(dlls, (std::vector<std::string>{"gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
-                                            "shell32.dll", "user32.dll"}));
-  // COM set up and ended for ShellExecute.
-  EXPECT_NE(dump.find("CoInitializeEx"), std::string::npos);
-  EXPECT_NE(dump.find("CoUninitialize"), std::string::npos);
+  // shell32 and ole32, for the help page, are loaded when it is first opened.
+  EXPECT_EQ(dlls,
+            (std::vector<std::string>{"gdi32.dll", "kernel32.dll", "msvcrt.dll", "user32.dll"}));
 }
 
 TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolApplication) {
