@@ -84,6 +84,14 @@ pss_parts() {
   ' "/proc/$1/smaps"
 }
 median() { printf '%s\n' "$@" | grep -v n/a | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "n/a" }'; }
+# Under Wine on a busy machine a window can take seconds to show: waits for one of the process's
+# (30 s at most).
+wait_shown() {
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 # Tick analysis of one "pid P ticks N t..." line: each tick's offset is its distance from
@@ -195,13 +203,7 @@ round() {
     fi
     started+=("${pids[$i]}")
   done
-  # Under Wine on a busy machine a window can take seconds to show: wait for each (30 s at most).
-  for i in "${!names[@]}"; do
-    for _ in $(seq 300); do
-      xdotool search --onlyvisible --pid "${pids[$i]}" >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-  done
+  for i in "${!names[@]}"; do wait_shown "${pids[$i]}"; done
   sleep 5
   for i in "${!names[@]}"; do
     pss[$label,$i]=$(mib "$(memory "${pids[$i]}" Pss)")
@@ -249,10 +251,7 @@ alone() {  # command: sets alone_cpu_ms and alone_wakeups over 60 s, from 5 s af
   $1 >/dev/null 2>&1 &
   pid=$!
   started+=("$pid")
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_shown "$pid"
   sleep 5
   local cpu0 wake0
   cpu0=$(cpu_ns "$pid")
@@ -263,15 +262,18 @@ alone() {  # command: sets alone_cpu_ms and alone_wakeups over 60 s, from 5 s af
   stop "$pid"
 }
 alone_pairs() {  # the clock's command, the floor's
-  local pair first second clock_cpu clock_wake floor_cpu floor_wake
+  local pair command order clock_cpu clock_wake floor_cpu floor_wake
+  local -A measured
   for pair in $(seq "$PAIRS"); do
     echo "== Wine, each alone: pair $pair of $PAIRS"
-    first=$1 second=$2
-    [ $((pair % 2)) -eq 1 ] || { first=$2 second=$1; }
-    alone "$first"
-    if [ "$first" = "$1" ]; then clock_cpu=$alone_cpu_ms clock_wake=$alone_wakeups; else floor_cpu=$alone_cpu_ms floor_wake=$alone_wakeups; fi
-    alone "$second"
-    if [ "$second" = "$1" ]; then clock_cpu=$alone_cpu_ms clock_wake=$alone_wakeups; else floor_cpu=$alone_cpu_ms floor_wake=$alone_wakeups; fi
+    order=("$1" "$2")
+    [ $((pair % 2)) -eq 1 ] || order=("$2" "$1")
+    for command in "${order[@]}"; do
+      alone "$command"
+      measured[$command]="$alone_cpu_ms $alone_wakeups"
+    done
+    read -r clock_cpu clock_wake <<<"${measured[$1]}"
+    read -r floor_cpu floor_wake <<<"${measured[$2]}"
     echo "   Dorvane.exe: $clock_cpu ms CPU, $clock_wake wake-ups; raised floor: $floor_cpu ms, $floor_wake"
     alone_rows+=("| $pair | $clock_wake | $floor_wake | $(ratio "$clock_wake" "$floor_wake") | $clock_cpu | $floor_cpu | $(ratio "$clock_cpu" "$floor_cpu") |")
     alone_wake+=("$(ratio "$clock_wake" "$floor_wake")")

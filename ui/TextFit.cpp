@@ -19,7 +19,9 @@ int ui::FittingFontSize(int wanted, int available,
   if (textWidthAt(size) <= room) {
     while (size + 1 < largest && textWidthAt(size + 1) <= room) ++size;
   } else {
-    while (size > 1 && textWidthAt(--size) > room) {
+    while (size > 1) {
+      --size;
+      if (textWidthAt(size) <= room) break;
     }
   }
   return size;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "XResources.h"
+
 namespace fltk_backend {
 
 namespace {

@@ -6,8 +6,6 @@
 
 #include <vector>
 
-#include "XResources.h"
-
 namespace fltk_backend {
 
 struct ScreenRect {

@@ -1,6 +1,7 @@
 // ShellExecuteA, the system's own, with shell32 and COM loaded at the first call: the help page
 // is opened seldom, and loading shell32 and ole32 (and the DLLs they need) and starting COM made
-// up most of the time the program took to start under Wine beyond a bare window.
+// up most of the time the program took to start under Wine beyond a bare window that also puts
+// itself on top each second.
 #include "SystemFunction.h"
 #include "WinApi.h"
 // After WinApi.h, which sets up windows.h for the whole program.
