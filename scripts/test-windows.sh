@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Windows program with MinGW-w64 and tests it under Wine: the core tests, then the
-# desktop suite's scenarios against Dorvane.exe (ctest's windows:… tests, under openbox and
-# mutter; they need the Linux build for the suite itself). Extra arguments go to that ctest,
+# Builds the Windows program with MinGW-w64 and tests it under Wine: the core and window tests
+# (the window on the fake desktop), then the desktop suite's scenarios against Dorvane.exe
+# (ctest's windows:… tests, under openbox and mutter; they need the Linux build for the suite
+# itself). Extra arguments go to that ctest,
 # e.g. scripts/test-windows.sh -R openbox
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +13,8 @@ cmake --build --preset windows
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target dorvane_desktop_tests
 
-echo "== Core tests under Wine"
-# The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
+echo "== Core and window tests under Wine"
+# Their Wine prefix, booted first: a first start of Wine takes a while of its own.
 export WINEPREFIX=$PWD/build/windows/wine
 scripts/wine.sh wineboot --init >/dev/null 2>&1
 scripts/wine.sh wineserver -w

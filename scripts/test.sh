@@ -2,7 +2,7 @@
 # Builds and runs every test: the packages and Debian's checks of them, the core and window tests,
 # again under sanitizers, a bounded fuzzing session, both programs in real X sessions (the desktop
 # suite: the Linux program and Dorvane.exe under Wine, each as built and as packaged) and the core
-# tests under Wine.
+# and window tests of the Windows build under Wine.
 #
 # scripts/test.sh --quick builds and runs only the core and window tests (no X server, no Wine): the
 # tier to run after every small change.
@@ -36,9 +36,9 @@ step "Linux build"
 cmake --preset dev
 cmake --build --preset dev
 
-# The sanitizers, the fuzzing session and the core tests under Wine run beside the desktop suite,
-# which waits on its X sessions far more than it computes. Their output is shown when the suite is
-# done; the run fails if either side failed.
+# The sanitizers, the fuzzing session and the Windows build's tests under Wine run beside the
+# desktop suite, which waits on its X sessions far more than it computes. Their output is shown
+# when the suite is done; the run fails if either side failed.
 mkdir -p build
 side_log=build/side-steps.log
 (
@@ -50,8 +50,8 @@ side_log=build/side-steps.log
   step "Fuzzing"
   scripts/fuzz.sh
 
-  step "Core tests under Wine"
-  # The core tests' Wine prefix, booted first: a first start of Wine takes a while of its own.
+  step "Core and window tests under Wine"
+  # Their Wine prefix, booted first: a first start of Wine takes a while of its own.
   export WINEPREFIX=$PWD/build/windows/wine
   scripts/wine.sh wineboot --init >/dev/null 2>&1
   scripts/wine.sh wineserver -w
@@ -74,7 +74,7 @@ fi
 side_status=0
 wait "$side_steps" || side_status=$?
 cat "$side_log"
-[ "$side_status" -eq 0 ] || echo "The sanitizers, fuzzing or core tests under Wine failed (above)"
+[ "$side_status" -eq 0 ] || echo "The sanitizers, fuzzing or tests under Wine failed (above)"
 [ "$suite_status" -eq 0 ] || echo "The Linux tests or the desktop suite failed (above)"
 if [ "$suite_status" -ne 0 ] || [ "$side_status" -ne 0 ]; then exit 1; fi
 echo "All tests passed in ${SECONDS} s"

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -165,10 +166,14 @@ TEST_F(MenuTest, HelpOpensThePageThatShipsWithTheProgramOrTheHelpSite) {
   std::ofstream(prefix / "share/dorvane/help/index.html") << "<html></html>\n";
   desktop.executablePath = (prefix / "bin/dorvane").string();
   Choose("Help");
-  const std::string expected =
-      *HelpPageAddress ? std::string(HelpPageAddress)
-                       : "file://" + testing::TempDir() + "dorvane%20help%20" +
-                             std::to_string(getpid()) + "/share/dorvane/help/index.html";
+  // The temporary folder as an address: "/tmp/" stays, "C:\\Temp\\" becomes "/C:/Temp/".
+  std::string folder = testing::TempDir();
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  if (folder.front() != '/') folder.insert(0, "/");
+  const std::string expected = *HelpPageAddress ? std::string(HelpPageAddress)
+                                                : "file://" + folder + "dorvane%20help%20" +
+                                                      std::to_string(getpid()) +
+                                                      "/share/dorvane/help/index.html";
   EXPECT_EQ(desktop.documentsOpened, std::vector<std::string>{expected});
   EXPECT_TRUE(desktop.messages.empty());
   std::filesystem::remove_all(prefix);

@@ -1,5 +1,7 @@
 #include "WindowTestFixture.h"
 
+#include "WinApi.h"
+
 namespace {
 using StartupTest = WindowTest;
 
@@ -30,7 +32,7 @@ TEST_F(StartupTest, ApplicationWindowIsAToolWindowThatOwnsTheForm) {
   const HWND app = Application->Handle;
   EXPECT_EQ(desktop.At(app).kind, headless::Window::Kind::Application);
   EXPECT_EQ(desktop.At(app).exStyle & WS_EX_TOOLWINDOW, static_cast<unsigned>(WS_EX_TOOLWINDOW));
-  EXPECT_EQ(GetWindowLongA(app, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);
+  EXPECT_EQ(GetWindowLongA(Application->Handle, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);
   // Made before the form it owns.
   EXPECT_EQ(desktop.creationOrder.front(), app);
 }

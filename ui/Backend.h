@@ -1,19 +1,12 @@
 #pragma once
-// The seam between the components and the one platform backend linked into a program.
+// What a backend implements: the seam between the components and the one platform backend linked
+// into a program. What a backend reports back is in BackendEvents.h.
 //
 // The components own every property and every rule (radio groups, the timer schedule, which
-// control a mouse event belongs to, double-clicks, the context menu, closing the main form). A
-// backend only shows what it is given and reports what happened:
-//
-//   show this   CreateForm/UpdateForm/ShowForm/DestroyForm, CreateLabel/UpdateLabel,
-//               TrackPopupMenu, InputQuery, ShowMessageBox (a non-Windows build also answers the
-//               requests of DesktopRequests.h).
-//   report that the mouse events of a form's client area, a move made by the system and a close
-//               request from the system, to the NativeEvents of that form; "the wake-up time has
-//               come" by calling ui::DispatchDueTimers(). Both may be called from any callback:
-//               they never throw, whatever a handler does.
-//   time        Now() on a clock that keeps counting through sleep and never jumps with the wall
-//               clock, and WakeAt() to be woken at the earliest pending deadline.
+// control a mouse event belongs to, double-clicks, the context menu, closing the main form, where
+// the raise each second puts a form among the program's own windows). A backend only shows what
+// it is given, carries out the system requests the window makes (SetWindowLongA, SetWindowPos and
+// ShellExecuteA of WinApi.h reach it here on every platform) and tells the time.
 //
 // All sizes and positions are in pixels at 96 DPI; a backend on a denser display scales them.
 // Everything runs on the one GUI thread. Exactly one backend is linked into a program: it defines
@@ -25,7 +18,7 @@
 #include <vector>
 
 #include "Types.h"
-#include "WinApi.h"
+#include "WindowsTypes.h"
 
 namespace ui {
 
@@ -69,34 +62,7 @@ struct MonitorArea {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// Implemented by the components; a backend calls it for the form whose window it reports on.
-// Coordinates are the form's client coordinates, taken from the event's own window. While a button
-// is held the backend keeps reporting moves and the release even outside the window (the pointer is
-// captured).
-//
-// Every event passes through here on its way in: an exception that a handler lets out is shown by
-// the application and the loop goes on, so no backend needs a guard of its own.
-class NativeEvents {
- public:
-  void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) noexcept;
-  void NativeMouseMove(TShiftState shift, int x, int y) noexcept;
-  void NativeMouseUp(TMouseButton button, TShiftState shift, int x, int y) noexcept;
-  // The system (the window manager, another program, the user through it) moved the window; its
-  // client area's top-left is now here, in screen coordinates. Not for moves the components asked
-  // for.
-  void NativeMoved(int left, int top) noexcept;
-  void NativeCloseRequest() noexcept;
-
- protected:
-  ~NativeEvents() = default;
-
- private:
-  virtual void MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y) = 0;
-  virtual void MouseMoveEvent(TShiftState shift, int x, int y) = 0;
-  virtual void MouseUpEvent(TMouseButton button, TShiftState shift, int x, int y) = 0;
-  virtual void MovedEvent(int left, int top) = 0;
-  virtual void CloseRequestEvent() = 0;
-};
+class NativeEvents;  // what a backend reports of a form (BackendEvents.h)
 
 class Backend {
  public:
@@ -111,8 +77,9 @@ class Backend {
   // The running program's file, for the default application title.
   virtual std::string ExecutablePath() = 0;
 
-  // The application's own hidden window, which owns every form.
-  virtual HWND CreateApplicationWindow() = 0;
+  // The application's own hidden window, which owns every form, and its title.
+  virtual HWND CreateApplicationWindow(const std::string& title) = 0;
+  virtual void SetApplicationTitle(HWND application, const std::string& title) = 0;
   virtual HWND CreateForm(NativeEvents& events, const FormLook& look) = 0;
   virtual void UpdateForm(HWND form, const FormLook& look) = 0;
   virtual void ShowForm(HWND form) = 0;
@@ -135,35 +102,24 @@ class Backend {
   virtual void ShowMessageBox(const std::string& title, const std::string& text,
                               MessageKind kind) = 0;
 
+  // The extended window style last set on a window (0 at first). WS_EX_TOOLWINDOW on the
+  // application window keeps its forms out of the taskbar, the pager and the task switcher.
+  virtual std::uint32_t ExStyle(HWND window) = 0;
+  virtual void SetExStyle(HWND window, std::uint32_t exStyle) = 0;
+  // On top of all windows, without taking the keyboard focus, but never over the program's own
+  // open menu and boxes (Stacking.h).
+  virtual void RaiseTopmost(HWND window) = 0;
+  // The desktop's default browser opens the address, started without a shell. Returns whether
+  // the request was handed on (false: no program could be started for it).
+  virtual bool OpenDocument(const std::string& address) = 0;
+
   virtual TimePoint Now() = 0;
-  // Wake the loop (or any modal loop) at this time and call ui::DispatchDueTimers(). A later call
-  // replaces the earlier request. May throw Exception when the system refuses a timer.
+  // Wake the loop (or any modal loop) at this time and call ui::DispatchDueTimers() (a clock that
+  // keeps counting through sleep and never jumps with the wall clock). A later call replaces the
+  // earlier request. May throw Exception when the system refuses a timer.
   virtual void WakeAt(TimePoint deadline) = 0;
 };
 
 Backend& CurrentBackend();
-
-// Runs every timer whose deadline has passed; a backend calls it when woken.
-void DispatchDueTimers() noexcept;
-
-// The monitors, their layout or the display's density changed; a backend calls it once it
-// answers Monitors() and ScreenWidth()/ScreenHeight() with the new layout. A shown form that no
-// longer overlaps any monitor returns to the primary monitor's bottom-right corner.
-void DisplayChanged() noexcept;
-
-// Hands the exception being handled to the application object, which shows it (before there is
-// one, it is said on the standard error).
-void ReportException() noexcept;
-
-// Runs the action; an exception it lets out is reported (ReportException) and goes no further.
-// Every place where an event enters the components runs through it.
-template <class Action>
-void Guarded(Action&& action) noexcept {
-  try {
-    action();
-  } catch (...) {
-    ReportException();
-  }
-}
 
 }  // namespace ui

@@ -7,7 +7,7 @@
 #include "Classes.h"
 #include "Property.h"
 #include "Types.h"
-#include "WinApi.h"
+#include "WindowsTypes.h"
 
 class TForm;
 class TPopupMenu;

@@ -4,23 +4,21 @@
 #include <limits>
 #include <vector>
 
-#include "Forms.h"
-#include "UpdateBatch.h"
+#include "Guard.h"
 
 namespace {
 std::vector<TTimer*>& Timers() {
   static std::vector<TTimer*> timers;
   return timers;
 }
+}  // namespace
 
-// Asks the backend to wake the loop at the earliest deadline of all running timers.
-void ScheduleWakeUp() {
-  ui::TimePoint earliest = std::numeric_limits<ui::TimePoint>::max();
+void ui::ScheduleWakeUp() {
+  TimePoint earliest = std::numeric_limits<TimePoint>::max();
   for (TTimer* timer : Timers())
     if (timer->Armed()) earliest = std::min(earliest, timer->NextDeadline());
-  if (earliest != std::numeric_limits<ui::TimePoint>::max()) ui::CurrentBackend().WakeAt(earliest);
+  if (earliest != std::numeric_limits<TimePoint>::max()) CurrentBackend().WakeAt(earliest);
 }
-}  // namespace
 
 TTimer::TTimer(TComponent* Owner)
     : TComponent(Owner),
@@ -43,7 +41,7 @@ void TTimer::Rearm() {
   fired_ = 0;
   armed_ = true;
   try {
-    ScheduleWakeUp();
+    ui::ScheduleWakeUp();
   } catch (...) {
     armed_ = false;
     throw;
@@ -68,19 +66,12 @@ bool TTimer::FireIfDue(ui::TimePoint now) {
   return true;
 }
 
-void ui::DispatchDueTimers() noexcept {
-  Guarded([] {
-    const ui::TimePoint now = ui::CurrentBackend().Now();
-    // Every missed tick runs its handler, but the window system hears of the outcome once.
-    const ui::UpdateBatch batch;
-    // Earliest deadline first; the list is read afresh each time, since a handler may free a
-    // timer.
-    for (;;) {
-      TTimer* due = nullptr;
-      for (TTimer* timer : Timers())
-        if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
-      if (!due || !due->FireIfDue(now)) break;
-    }
-  });
-  Guarded(ScheduleWakeUp);
+void ui::RunDueTimers(TimePoint now) {
+  // The list is read afresh each time, since a handler may free a timer.
+  for (;;) {
+    TTimer* due = nullptr;
+    for (TTimer* timer : Timers())
+      if (timer->Due(now) && (!due || timer->NextDeadline() < due->NextDeadline())) due = timer;
+    if (!due || !due->FireIfDue(now)) break;
+  }
 }

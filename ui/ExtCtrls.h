@@ -16,7 +16,6 @@ class TTimer : public TComponent {
   Property<unsigned> Interval;  // milliseconds
   Property<bool> Enabled;
   Property<TNotifyEvent> OnTimer;
-  std::int32_t Tag = 0;
 
   // The timer runs while it is enabled, has an interval and has a handler. It is due at
   // armed + k × Interval for k = 1, 2, …; every deadline that passes fires OnTimer once, also the
@@ -37,3 +36,11 @@ class TTimer : public TComponent {
   ui::TimePoint armedAt_ = 0;
   std::int64_t fired_ = 0;
 };
+
+namespace ui {
+// Fires every timer whose deadline has passed, earliest deadline first, each as often as its
+// deadlines passed.
+void RunDueTimers(TimePoint now);
+// Asks the backend to wake the loop at the earliest deadline of all running timers.
+void ScheduleWakeUp();
+}  // namespace ui

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
+#include "Guard.h"
 #include "UpdateBatch.h"
 
 TApplication* Application = nullptr;
@@ -14,12 +16,10 @@ namespace {
 std::vector<TForm*> allForms;
 }  // namespace
 
-void ui::DisplayChanged() noexcept {
-  Guarded([] {
-    // A form may be made or freed by what a move sets off: walk a copy.
-    const std::vector<TForm*> forms = allForms;
-    for (TForm* form : forms) form->KeepOnAMonitor();
-  });
+void ui::KeepEveryFormOnAMonitor() {
+  // A form may be made or freed by what a move sets off: walk a copy.
+  const std::vector<TForm*> forms = allForms;
+  for (TForm* form : forms) form->KeepOnAMonitor();
 }
 
 // ---- TForm ----------------------------------------------------------------------------------
@@ -160,12 +160,19 @@ void TForm::CloseRequestEvent() {
 TApplication::TApplication()
     : TComponent(nullptr),
       Handle([this] {
-        if (!handle_) handle_ = ui::CurrentBackend().CreateApplicationWindow();
+        if (!handle_) handle_ = ui::CurrentBackend().CreateApplicationWindow(Title());
         return handle_;
       }),
-      Title(TitleFromExecutable(ui::CurrentBackend().ExecutablePath())) {}
+      Title(TitleFromExecutable(ui::CurrentBackend().ExecutablePath()), [this] {
+        if (handle_) ui::CurrentBackend().SetApplicationTitle(handle_, Title());
+      }) {
+  // What a handler lets out is shown in an error box while the application exists.
+  previousExceptionHandler_ = ui::SetExceptionHandler([this] { HandleException(nullptr); });
+}
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+  ui::SetExceptionHandler(std::move(previousExceptionHandler_));
+}
 
 void TApplication::FormCreated(TForm* form) {
   (void)form->Handle();

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "Backend.h"
+#include "BackendEvents.h"
 #include "Classes.h"
 #include "Controls.h"
 #include "Property.h"
 #include "SysUtils.h"
 #include "Types.h"
-#include "WinApi.h"
+#include "WindowsTypes.h"
 
 class TForm : public TComponent, private ui::NativeEvents {
  public:
@@ -77,7 +78,6 @@ class TApplication : public TComponent {
   // Shows the main form and runs the message loop until the main form closes.
   void Run();
   void Terminate();
-  bool Terminated() const { return terminated_; }
 
   // An error message box with the exception's message; a message that does not end in "." or
   // another character sorting at or before it gets a ".".
@@ -88,7 +88,8 @@ class TApplication : public TComponent {
   TForm* MainForm() const { return mainForm_; }
   // The application's own hidden window, which owns the forms.
   Getter<HWND> Handle;
-  // The executable's name without folder and extension, all but the first character lower case.
+  // The executable's name without folder and extension, all but the first character lower case,
+  // at first; the application window carries it.
   Property<std::string> Title;
   // The full path of the running program's file.
   Getter<std::string> ExeName{[] { return ui::CurrentBackend().ExecutablePath(); }};
@@ -99,7 +100,14 @@ class TApplication : public TComponent {
   HWND handle_ = nullptr;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  std::function<void()> previousExceptionHandler_;
 };
+
+namespace ui {
+// Every shown form that overlaps no monitor goes back to the primary monitor's corner
+// (TForm::KeepOnAMonitor).
+void KeepEveryFormOnAMonitor();
+}  // namespace ui
 
 class TScreen {
  public:

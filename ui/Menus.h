@@ -18,7 +18,6 @@ class TMenuItem : public TComponent {
   Property<bool> RadioItem;
   Property<int> GroupIndex;
   TNotifyEvent OnClick;
-  std::int32_t Tag = 0;
 
   void Add(TMenuItem* item);
   const std::vector<TMenuItem*>& Items() const { return items_; }

@@ -4,10 +4,11 @@
 // The window asks for the raise every second (SetWindowPos with HWND_TOPMOST). A form that another
 // program's window covers goes back on top, but never over the program's own menu and boxes: it
 // goes just under the lowest of those that overlap it, also when it is found over one of them (a
-// window manager may stack a new box under an unmanaged window). On Windows, where the raise is
-// the system's own call, the Win32 backend only places it under our open windows. The X11 backend
-// restacks only a form this rule finds out of place, since every restack there costs the program
-// a wake-up; the headless backend restacks its fake desktop by it for the window's tests.
+// window manager may stack a new box under an unmanaged window). Every backend's RaiseTopmost
+// follows it: the Win32 backend raises at each request, to the top or under our open windows (it
+// sees no other program's windows under Wine); the X11 backend restacks only a form this rule
+// finds out of place, since every restack there costs the program a wake-up; the headless backend
+// restacks its fake desktop by it for the window's tests.
 #include <cstddef>
 #include <optional>
 #include <vector>

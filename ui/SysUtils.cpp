@@ -1,30 +1,12 @@
 #include "SysUtils.h"
 
-#include "Types.h"
-
 // The system's own question, not std::filesystem: on Windows that would weigh more than the rest
 // of the program.
 #ifdef _WIN32
-#include "WinApi.h"
+#include "WindowsTypes.h"
 #else
 #include <sys/stat.h>
 #endif
-
-std::string IntToStr(std::int64_t value) {
-  return std::to_string(value);
-}
-
-TColor ColorToRGB(TColor color) {
-  if ((color & clSystemColor) == 0) return color;
-  switch (color) {
-    case clBtnFace:
-      return 0x00F0F0F0;
-    case clWindowText:
-      return clBlack;
-    default:
-      return clBlack;
-  }
-}
 
 bool FileExists(const std::string& path) {
 #ifdef _WIN32

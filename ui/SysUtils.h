@@ -1,6 +1,5 @@
 #pragma once
-// The exception kind the components raise, and number-to-text conversion.
-#include <cstdint>
+// The exception kind the components raise, and the file question the help command asks.
 #include <stdexcept>
 #include <string>
 
@@ -10,9 +9,6 @@ class Exception : public std::exception {
   const char* what() const noexcept override { return Message.c_str(); }
   std::string Message;
 };
-
-// Plain decimal, a "-" for negatives, no padding.
-std::string IntToStr(std::int64_t value);
 
 // Whether a regular file (or a link to one) is at the path; false when it cannot be told.
 bool FileExists(const std::string& path);

@@ -1,7 +1,7 @@
 // The program: read the command line, then one window, run until it closes.
 #include "Dorvane.h"
 
-#include "Backend.h"
+#include "Guard.h"
 #include "CommandLine.h"
 #include "Forms.h"
 #include "SysUtils.h"

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "BackendEvents.h"
 #include "FormWindow.h"
 #include "ModalDialogs.h"
 #include "ScreenLayout.h"
@@ -93,10 +94,14 @@ std::string Desktop::ExecutablePath() {
   return std::string(path.data(), static_cast<std::size_t>(length));
 }
 
-HWND Desktop::CreateApplicationWindow() {
+HWND Desktop::CreateApplicationWindow(const std::string&) {
   OpenDisplayOrExit();
   application_ = HandleOf(&theApplicationWindow);
   return application_;
+}
+
+void Desktop::SetApplicationTitle(HWND, const std::string&) {
+  // Never shown: the forms carry their own captions.
 }
 
 FormWindow* Desktop::FormOf(HWND handle) const {
@@ -175,6 +180,10 @@ void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
   MessageBox(title, text, kind);
 }
 
+std::uint32_t Desktop::ExStyle(HWND window) {
+  return window == application_ ? applicationExStyle_ : 0;
+}
+
 void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
   if (window != application_) return;  // only the application window's style means anything here
   applicationExStyle_ = exStyle;
@@ -192,7 +201,7 @@ void Desktop::RaiseTopmost(HWND window) {
   form->KeepOnTop(own);
 }
 
-void Desktop::OpenDocument(const std::string& address) {
+bool Desktop::OpenDocument(const std::string& address) {
   // Children are reaped by the system: the browser is never waited for and leaves no zombie.
   static const bool reaping = [] {
     struct sigaction action {};
@@ -200,9 +209,9 @@ void Desktop::OpenDocument(const std::string& address) {
     action.sa_flags = SA_NOCLDWAIT;
     return sigaction(SIGCHLD, &action, nullptr) == 0;
   }();
-  if (!reaping) return;
+  if (!reaping) return false;
   posix_spawnattr_t attributes;
-  if (posix_spawnattr_init(&attributes) != 0) return;
+  if (posix_spawnattr_init(&attributes) != 0) return false;
   // xdg-open is a shell script that waits for its own children: give it the default SIGCHLD.
   sigset_t defaults;
   sigemptyset(&defaults);
@@ -214,8 +223,9 @@ void Desktop::OpenDocument(const std::string& address) {
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t child = 0;
   // No xdg-open, or one that fails: the program says nothing, as it would without a browser.
-  (void)posix_spawnp(&child, "xdg-open", nullptr, &attributes, argv, environ);
+  const bool started = posix_spawnp(&child, "xdg-open", nullptr, &attributes, argv, environ) == 0;
   posix_spawnattr_destroy(&attributes);
+  return started;
 }
 
 ui::TimePoint Desktop::Now() {
@@ -290,9 +300,5 @@ fltk_backend::Desktop& TheDesktop() {
 }  // namespace
 
 ui::Backend& ui::CurrentBackend() {
-  return TheDesktop();
-}
-
-ui::DesktopRequests& ui::CurrentDesktopRequests() {
   return TheDesktop();
 }

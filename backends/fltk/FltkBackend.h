@@ -9,14 +9,13 @@
 #include <set>
 
 #include "Backend.h"
-#include "DesktopRequests.h"
-#include "ScreenLayout.h"
+#include "ResourceWatch.h"
 
 namespace fltk_backend {
 
 class FormWindow;
 
-class Desktop final : public ui::Backend, public ui::DesktopRequests {
+class Desktop final : public ui::Backend {
  public:
   Desktop();
   ~Desktop() override;
@@ -25,7 +24,8 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   int ScreenHeight() override;
   std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override;
-  HWND CreateApplicationWindow() override;
+  HWND CreateApplicationWindow(const std::string& title) override;
+  void SetApplicationTitle(HWND application, const std::string& title) override;
   HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;
   void UpdateForm(HWND form, const ui::FormLook& look) override;
   void ShowForm(HWND form) override;
@@ -39,9 +39,10 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   bool InputQuery(const std::string& title, const std::string& prompt, std::string& value) override;
   void ShowMessageBox(const std::string& title, const std::string& text,
                       ui::MessageKind kind) override;
+  std::uint32_t ExStyle(HWND window) override;
   void SetExStyle(HWND window, std::uint32_t exStyle) override;
   void RaiseTopmost(HWND window) override;
-  void OpenDocument(const std::string& address) override;
+  bool OpenDocument(const std::string& address) override;
   ui::TimePoint Now() override;
   void WakeAt(ui::TimePoint deadline) override;
 

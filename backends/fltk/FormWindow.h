@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Backend.h"
+#include "BackendEvents.h"
 #include "ScreenLayout.h"
 #include "WindowManager.h"
 

@@ -66,8 +66,14 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
 
 // ---- windows ----
 
-HWND Desktop::CreateApplicationWindow() {
-  return NewWindow(Window(Window::Kind::Application));
+HWND Desktop::CreateApplicationWindow(const std::string& title) {
+  Window window(Window::Kind::Application);
+  window.title = title;
+  return NewWindow(std::move(window));
+}
+
+void Desktop::SetApplicationTitle(HWND application, const std::string& title) {
+  At(application).title = title;
 }
 
 HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
@@ -131,8 +137,9 @@ void Desktop::RaiseTopmost(HWND window) {
   stacking.insert(under ? std::find(stacking.begin(), stacking.end(), under) : stacking.end(),
                   window);
 }
-void Desktop::OpenDocument(const std::string& address) {
+bool Desktop::OpenDocument(const std::string& address) {
   documentsOpened.push_back(address);
+  return true;
 }
 
 // ---- loop, menus and dialogs ----
@@ -363,9 +370,5 @@ std::vector<ui::MonitorArea> Desktop::Monitors() {
 }  // namespace headless
 
 ui::Backend& ui::CurrentBackend() {
-  return headless::TheDesktop();
-}
-
-ui::DesktopRequests& ui::CurrentDesktopRequests() {
   return headless::TheDesktop();
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Backend.h"
-#include "DesktopRequests.h"
+#include "BackendEvents.h"
 #include "Stacking.h"
 
 namespace headless {
@@ -34,8 +34,9 @@ struct Window {
   bool visible = false;
   bool destroyed = false;
   std::uint32_t exStyle = 0;
-  int raises = 0;   // RaiseTopmost requests
-  int updates = 0;  // UpdateForm or UpdateLabel requests
+  std::string title;  // the application window's
+  int raises = 0;     // RaiseTopmost requests
+  int updates = 0;    // UpdateForm or UpdateLabel requests
 };
 
 struct MenuShown {
@@ -55,7 +56,7 @@ struct MessageShown {
   HWND window;  // stacked while the box is open
 };
 
-class Desktop final : public ui::Backend, public ui::DesktopRequests {
+class Desktop final : public ui::Backend {
  public:
   // Forgets every window and record; the clock goes back to 0. Call before each test.
   void Reset();
@@ -128,12 +129,13 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   // Where the window is on the screen.
   ui::MonitorArea AreaOf(HWND window) const;
 
-  // ---- ui::Backend and ui::DesktopRequests ----
+  // ---- ui::Backend ----
   int ScreenWidth() override { return screenWidth; }
   int ScreenHeight() override { return screenHeight; }
   std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override { return executablePath; }
-  HWND CreateApplicationWindow() override;
+  HWND CreateApplicationWindow(const std::string& title) override;
+  void SetApplicationTitle(HWND application, const std::string& title) override;
   HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;
   void UpdateForm(HWND form, const ui::FormLook& look) override;
   void ShowForm(HWND form) override;
@@ -147,9 +149,10 @@ class Desktop final : public ui::Backend, public ui::DesktopRequests {
   bool InputQuery(const std::string& title, const std::string& prompt, std::string& value) override;
   void ShowMessageBox(const std::string& title, const std::string& text,
                       ui::MessageKind kind) override;
+  std::uint32_t ExStyle(HWND window) override { return At(window).exStyle; }
   void SetExStyle(HWND window, std::uint32_t exStyle) override;
   void RaiseTopmost(HWND window) override;
-  void OpenDocument(const std::string& address) override;
+  bool OpenDocument(const std::string& address) override;
   ui::TimePoint Now() override { return now; }
   void WakeAt(ui::TimePoint deadline) override;
 

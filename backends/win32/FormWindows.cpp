@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Dpi.h"
+#include "Guard.h"
 #include "Stacking.h"
 #include "SysUtils.h"
 #include "TextFit.h"
@@ -106,7 +107,6 @@ HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look
       exStyle, FormClass(), look.Caption.c_str(), FormStyle(look), frame.left, frame.top,
       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the window " + look.Caption);
-  if (!forms_.contains(mainForm_)) mainForm_ = window;
   Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
   ApplyFormLook(window, form, look);
   return window;
@@ -194,14 +194,21 @@ void Win32Backend::DestroyForm(HWND window) {
   DestroyWindow(window);  // WM_NCDESTROY forgets it and its labels
 }
 
-void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
-  // A shown form changes place or stacking without taking the keyboard: the raise each second
-  // must not take it from the program the user types in. A click still activates.
+void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) {
+  // A shown form changes place or stacking without taking the keyboard, whoever asks: the raise
+  // each second must not take it from the program the user types in. A click still activates.
   if (IsWindowVisible(window)) change.flags |= SWP_NOACTIVATE;
-  // The raise each second (and any other restack) puts the form on top, but just under our own
-  // open menu or box that overlaps it (ui::PlanRaise). Whether to raise at all is the system's
-  // call here: the program sees no other program's windows under Wine, whose X windows they are.
-  if (change.flags & SWP_NOZORDER) return;
+}
+
+void Win32Backend::RaiseTopmost(HWND window) {
+  const HWND after = RaiseInsertAfter(window);
+  if (after) SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HWND Win32Backend::RaiseInsertAfter(HWND window) const {
+  // Whether another program's window covers the form is not asked: under Wine the program sees
+  // none of them (they are X windows), and on Windows the system's raise is cheap. So the form is
+  // always raised, to the top or under the lowest of our own open windows over it.
   const std::vector<HWND> stack = OwnStack(window);
   std::vector<ui::StackedWindow> places;
   for (HWND shown : stack) {
@@ -213,16 +220,14 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) const {
   }
   const auto form =
       static_cast<std::size_t>(std::find(stack.begin(), stack.end(), window) - stack.begin());
-  if (form == stack.size()) return;  // not a top-level window of the system's
+  if (form == stack.size()) return HWND_TOPMOST;  // not a top-level window of the system's
   const auto under = ui::PlanRaise(places, form).Under;
-  if (!under) return;
+  if (!under) return HWND_TOPMOST;
   // Under a window that is not topmost a topmost form would stop being so: it stays put then.
   const HWND popup = stack[*under];
   const bool popupOnTop = GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST;
-  if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
-    change.hwndInsertAfter = popup;
-  else
-    change.flags |= SWP_NOZORDER;
+  if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) return popup;
+  return nullptr;
 }
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {

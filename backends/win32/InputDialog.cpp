@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "BoxPlacement.h"
 #include "Dpi.h"
 #include "SysUtils.h"
 
@@ -180,15 +181,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
-
-void CentreOnScreen(HWND window) {
-  RECT frame;
-  if (!GetWindowRect(window, &frame)) return;
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {

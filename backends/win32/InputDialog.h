@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Backend.h"
-#include "WinApi.h"
+#include "WindowsTypes.h"
 
 namespace win32 {
 
@@ -14,8 +14,5 @@ namespace win32 {
 // is.
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value);
-
-// Our dialogs and boxes sit in the middle of the primary monitor; size and stacking are kept.
-void CentreOnScreen(HWND window);
 
 }  // namespace win32

@@ -1,21 +1,22 @@
-// ShellExecuteA, the system's own, with shell32 and COM loaded at the first call: the help page
-// is opened seldom, and loading shell32 and ole32 (and the DLLs they need) and starting COM made
-// up most of the time the program took to start under Wine beyond a bare window that also puts
-// itself on top each second.
+// Opening an address with the system's ShellExecuteA, shell32 and COM loaded at the first call: the
+// help page is opened seldom, and loading shell32 and ole32 (and the DLLs they need) and starting
+// COM made up most of the time the program took to start under Wine beyond a bare window that also
+// puts itself on top each second.
+#include "ShellOpen.h"
+
 #include "SystemFunction.h"
-#include "WinApi.h"
-// After WinApi.h, which sets up windows.h for the whole program.
+#include "WindowsTypes.h"
+// After WindowsTypes.h, which sets up windows.h for the whole program.
 #include <objbase.h>
 
 #include <cstdint>
 
 namespace {
-// shellapi.h's declaration, which WinApi.h's own stands in for.
+// shellapi.h's declaration (the header is not included: the program's own ShellExecuteA, which
+// hands the request to the backend, has the same name).
 using ShellExecuteFunction = HINSTANCE WINAPI(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
 using CoInitializeExFunction = decltype(::CoInitializeEx);
 using CoUninitializeFunction = decltype(::CoUninitialize);
-// What ShellExecute returns when a DLL it needs is missing (shellapi.h's SE_ERR_DLLNOTFOUND).
-constexpr std::intptr_t kDllNotFound = 32;
 
 // ShellExecute asks its caller for an apartment-threaded COM with OLE1 DDE off: some browsers'
 // handlers fail silently without it. It is set up on the window's thread at the first call and
@@ -39,11 +40,13 @@ class ComForShellExecute {
 };
 }  // namespace
 
-HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
-                        int show) {
+bool win32::OpenWithShell(const std::string& address) {
   static const ComForShellExecute com;
   static ShellExecuteFunction* const shellExecute =
-      win32::Lookup<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
-  if (!shellExecute) return reinterpret_cast<HINSTANCE>(kDllNotFound);
-  return shellExecute(owner, verb, file, parameters, directory, show);
+      Lookup<ShellExecuteFunction>("shell32.dll", "ShellExecuteA");
+  if (!shellExecute) return false;
+  const HINSTANCE result =
+      shellExecute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW);
+  // Values up to 32 are the system's failures.
+  return reinterpret_cast<std::intptr_t>(result) > 32;
 }

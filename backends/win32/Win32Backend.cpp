@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Dpi.h"
-#include "Forms.h"
+#include "ShellOpen.h"
 #include "SysUtils.h"
 
 namespace win32 {
@@ -104,16 +104,35 @@ void Win32Backend::DisplayChanged() {
 HWND Win32Backend::ApplicationWindow() {
   if (application_) return application_;
   // Hidden and never shown: it carries the wake-up timer, owns the boxes, and its
-  // WS_EX_TOOLWINDOW goes to the forms.
-  application_ =
-      CreateWindowExA(0, ApplicationClass(), TitleFromExecutable(ExecutablePath()).c_str(),
-                      WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
+  // WS_EX_TOOLWINDOW goes to the forms. Made at the first of these (a timer may come first); the
+  // components name it.
+  application_ = CreateWindowExA(0, ApplicationClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 instance_, nullptr);
   if (!application_) throw Exception("Cannot create the application window");
   return application_;
 }
 
-HWND Win32Backend::CreateApplicationWindow() {
-  return ApplicationWindow();
+HWND Win32Backend::CreateApplicationWindow(const std::string& title) {
+  const HWND window = ApplicationWindow();
+  SetApplicationTitle(window, title);
+  return window;
+}
+
+void Win32Backend::SetApplicationTitle(HWND application, const std::string& title) {
+  SetWindowTextA(application, title.c_str());
+}
+
+std::uint32_t Win32Backend::ExStyle(HWND window) {
+  return static_cast<std::uint32_t>(GetWindowLongA(window, GWL_EXSTYLE));
+}
+
+void Win32Backend::SetExStyle(HWND window, std::uint32_t exStyle) {
+  SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(exStyle));
+  if (window == application_) FollowApplicationToolWindow();
+}
+
+bool Win32Backend::OpenDocument(const std::string& address) {
+  return OpenWithShell(address);
 }
 
 LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM wParam,
@@ -142,13 +161,8 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
     case WM_DPICHANGED:     // the primary's density changed
       backend.DisplayChanged();
       return 0;
-    case WM_STYLECHANGED:
-      if (wParam == static_cast<WPARAM>(GWL_EXSTYLE)) backend.FollowApplicationToolWindow();
-      break;
-    case WM_CLOSE:
-      // The system asks the program to end: the first form made is the main one.
-      if (backend.forms_.contains(backend.mainForm_))
-        backend.forms_.at(backend.mainForm_).events->NativeCloseRequest();
+    case WM_CLOSE:  // the system asks the program to end
+      ui::ApplicationCloseRequest();
       return 0;
     default:
       break;

@@ -6,14 +6,17 @@
 //   Dpi.cpp            the densities of the system, its monitors and windows
 //   FormWindows.cpp    forms and labels: their look, painting, the mouse, moves and stacking
 //   PopupMenu.cpp      the context menu
-//   MessageBoxes.cpp   message boxes and the custom-time dialog (InputDialog.cpp), modal
+//   ModalBoxes.cpp     message boxes and the custom-time dialog (InputDialog.cpp), modal
+//   BoxPlacement.cpp   where they open
+//   ShellOpen.cpp      the help page, opened by the system's shell
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Backend.h"
-#include "WinApi.h"
+#include "BackendEvents.h"
+#include "WindowsTypes.h"
 
 namespace win32 {
 
@@ -28,7 +31,8 @@ class Win32Backend final : public ui::Backend {
   std::vector<ui::MonitorArea> Monitors() override;
   std::string ExecutablePath() override;
 
-  HWND CreateApplicationWindow() override;
+  HWND CreateApplicationWindow(const std::string& title) override;
+  void SetApplicationTitle(HWND application, const std::string& title) override;
   HWND CreateForm(ui::NativeEvents& events, const ui::FormLook& look) override;
   void UpdateForm(HWND form, const ui::FormLook& look) override;
   void ShowForm(HWND form) override;
@@ -44,6 +48,11 @@ class Win32Backend final : public ui::Backend {
   bool InputQuery(const std::string& title, const std::string& prompt, std::string& value) override;
   void ShowMessageBox(const std::string& title, const std::string& text,
                       ui::MessageKind kind) override;
+
+  std::uint32_t ExStyle(HWND window) override;
+  void SetExStyle(HWND window, std::uint32_t exStyle) override;
+  void RaiseTopmost(HWND window) override;
+  bool OpenDocument(const std::string& address) override;
 
   ui::TimePoint Now() override;
   void WakeAt(ui::TimePoint deadline) override;
@@ -68,6 +77,9 @@ class Win32Backend final : public ui::Backend {
   // The application window's WS_EX_TOOLWINDOW, which its forms share.
   DWORD ApplicationToolWindow();
   void FollowApplicationToolWindow();
+  // Where the raise each second puts the form: HWND_TOPMOST, or just under our open menu or box
+  // that overlaps it (ui::PlanRaise); nullptr where it stays put.
+  HWND RaiseInsertAfter(HWND form) const;
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void WakeTimerRang();
   void StopWakeTimer();
@@ -76,7 +88,7 @@ class Win32Backend final : public ui::Backend {
   static LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT FormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void PositionChanging(HWND window, WINDOWPOS& change) const;
+  static void PositionChanging(HWND window, WINDOWPOS& change);
   void PositionChanged(HWND window, const WINDOWPOS& change);
   void ApplyFormLook(HWND window, Form& form, const ui::FormLook& look);
   // The system moved the form to a monitor of another density, or changed its monitor's density.
@@ -139,7 +151,6 @@ class Win32Backend final : public ui::Backend {
   HWND application_ = nullptr;
   std::map<HWND, Form> forms_;
   std::map<HWND, Label> labels_;
-  HWND mainForm_ = nullptr;       // the first form made
   HWND lastMouseForm_ = nullptr;  // owns the popup menu
   HWND placingForm_ = nullptr;    // moved by us on the components' request, not by the system
   bool releasingCapture_ = false;

@@ -29,7 +29,6 @@ class Desktop {
 
   XSession& Session() { return *session_; }
   Program& TheProgram() { return *program_; }
-  bool IsWindows() const { return program_->Name() == "windows"; }
 
   // Starts the program and waits for its clock to show; returns the clock's window.
   ::Window StartClock(const std::vector<std::string>& args = {},

@@ -1,6 +1,8 @@
-// Message boxes and the custom-time dialog: modal, centred on the screen, on top of the clock.
+// Message boxes and the custom-time dialog as the program shows them: modal (the forms disabled
+// while one is open), centred on the screen, on top of the clock.
 #include <cstring>
 
+#include "BoxPlacement.h"
 #include "InputDialog.h"
 #include "SysUtils.h"
 #include "Win32Backend.h"
