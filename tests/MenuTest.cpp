@@ -43,6 +43,28 @@ TEST_F(MenuTest, RightClickOpensTheWholeMenuAtThePointer) {
   }
 }
 
+// Near the bottom-right corner of the monitor the clock is on, the menu opens above and to the
+// left of the pointer, ending there, on that monitor.
+TEST_F(MenuTest, NearTheCornerOfItsMonitorTheMenuEndsAtThePointer) {
+  desktop.otherMonitors = {{1920, 0, 1280, 1024}};
+  const struct {
+    const char* monitor;
+    int formLeft, formTop, x, y;
+  } cases[] = {{"primary", 1860, 1056, 1870, 1060}, {"second", 3140, 1000, 3190, 1020}};
+  for (const auto& c : cases) {
+    desktop.MoveBySystem(form, c.formLeft, c.formTop);
+    std::optional<ui::MonitorArea> area;
+    desktop.menuAnswers.push_back([&](const headless::MenuShown& menu) {
+      area = desktop.AreaOf(menu.window);
+      return std::optional<std::size_t>();
+    });
+    desktop.Click(mbRight, c.x, c.y);
+    ASSERT_TRUE(area) << c.monitor;
+    EXPECT_EQ(area->Left + area->Width, c.x) << c.monitor;
+    EXPECT_EQ(area->Top + area->Height, c.y) << c.monitor;
+  }
+}
+
 TEST_F(MenuTest, TheTitleRowIsGreyedAndDoesNothing) {
   Form1->Dorvane1->Click();
   EXPECT_FALSE(Form1->Dorvane1->Enabled());

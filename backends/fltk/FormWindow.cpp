@@ -21,7 +21,6 @@ Fl_Color ToFlColor(TColor color) {
 }
 
 namespace {
-constexpr std::size_t kMaxPendingPlaces = 64;
 // The raises (one a second) after a map at which the opacity is written again: the first comes
 // long after the window's surface has reached a Wayland compositor, the second in case the
 // machine was too busy for that.
@@ -104,16 +103,10 @@ FormWindow::Place FormWindow::RootPlaceOf(const ui::FormLook& look) {
 void FormWindow::PlaceWindow() {
   const ScreenRect area = Layout().ToRoot(look_.Left, look_.Top, look_.Width, look_.Height);
   if (area.x != x() || area.y != y() || area.width != w() || area.height != h()) {
-    if (shown() && (area.x != x() || area.y != y())) {
-      pendingPlaces_.emplace_back(area.x, area.y);
-      recentPlaces_.emplace_back(area.x, area.y);
-      // A window manager that never answers must not make the lists grow without end.
-      if (pendingPlaces_.size() > kMaxPendingPlaces) pendingPlaces_.pop_front();
-      if (recentPlaces_.size() > kMaxPendingPlaces) recentPlaces_.pop_front();
-    }
+    if (shown() && (area.x != x() || area.y != y())) moves_.MoveAsked({area.x, area.y});
     resize(area.x, area.y, area.width, area.height);
   }
-  if (!shown()) serverPlace_ = {area.x, area.y};
+  if (!shown()) moves_.PlacedHidden({area.x, area.y});
 }
 
 void FormWindow::Apply(const ui::FormLook& look) {
@@ -178,27 +171,8 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   // A window manager's own (synthetic) notice gives the place on the screen; the server's real
   // one gives it in the frame the window manager put the window in.
   const Place place = event.send_event ? Place{event.x, event.y} : RootPlaceNow();
-  if (place == serverPlace_) return true;  // the answer to a raise
-  if (place == RootPlaceOf(look_)) {
-    serverPlace_ = place;  // the answer to the last move asked for
-    pendingPlaces_.clear();
-    return true;
-  }
-  const auto asked = std::find(pendingPlaces_.begin(), pendingPlaces_.end(), place);
-  if (asked != pendingPlaces_.end()) {
-    // The late answer to a move asked for earlier in a drag: the form is already further on.
-    serverPlace_ = place;
-    pendingPlaces_.erase(pendingPlaces_.begin(), asked + 1);
-    return true;
-  }
-  // A late answer to a move already answered and passed (the window manager's notice of a place
-  // after the server's notice of a later one): the window is further on.
-  if (std::find(recentPlaces_.begin(), recentPlaces_.end(), place) != recentPlaces_.end())
-    return true;
+  if (!moves_.MovedBySystem(place, RootPlaceOf(look_))) return true;  // an answer to our own
   // Moved by the system: the form follows without asking for a move back.
-  serverPlace_ = place;
-  pendingPlaces_.clear();
-  recentPlaces_.clear();
   look_.Left = Layout().ToLeft(place.first);
   look_.Top = Layout().ToTop(place.second);
   x(place.first);
@@ -318,18 +292,13 @@ FormWindow::Place FormWindow::ClientPoint() const {
   // the pointer would seem further on than it is and the drag would overshoot. Measure from where
   // the form is instead.
   const ScreenLayout& layout = Layout();
-  const Place from = IsOwnPlace(origin)
+  const Place from = moves_.IsOwnPlace(origin)
                          ? Place{look_.Left, look_.Top}
                          : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
   // The pointer in the layer's units first: rounded the same wherever the window is, so a drag
   // at a scale above 1 moves the form by as much as the pointer went.
   return {layout.ToLeft(Fl::event_x_root()) - from.first,
           layout.ToTop(Fl::event_y_root()) - from.second};
-}
-
-bool FormWindow::IsOwnPlace(const Place& place) const {
-  return place == serverPlace_ ||
-         std::find(recentPlaces_.begin(), recentPlaces_.end(), place) != recentPlaces_.end();
 }
 
 void FormWindow::ReportMouse(int event) {

@@ -4,12 +4,12 @@
 #include <FL/Fl_Widget.H>
 #include <X11/Xlib.h>
 
-#include <deque>
 #include <utility>
 #include <vector>
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "MoveTracker.h"
 #include "ScreenLayout.h"
 #include "WindowManager.h"
 
@@ -63,7 +63,7 @@ class FormWindow : public Fl_Double_Window {
   void draw() override;
 
  private:
-  using Place = std::pair<int, int>;
+  using Place = ui::MoveTracker::Place;
 
   // A borderless form that stays on top is not managed by the window manager (override-redirect),
   // as on-screen displays are not: no window manager then puts another window over it for good
@@ -77,20 +77,13 @@ class FormWindow : public Fl_Double_Window {
   void PlaceWindow();
   void ReportMouse(int event);
   Place ClientPoint() const;
-  bool IsOwnPlace(const Place& place) const;
   Place RootPlaceNow();
 
   ui::NativeEvents* events_;
   ui::FormLook look_;
   std::pair<int, int> lastPointer_{-1, -1};  // root position of the last event reported
-  // In root window pixels: where the server last said the window is, and the places asked of it
-  // since that it has not confirmed yet, oldest first: during a drag the window lags behind the
-  // form by these.
-  Place serverPlace_;
-  std::deque<Place> pendingPlaces_;
-  // The places asked for lately, answered or not: an answer or an event from one of them can
-  // arrive after a later answer, and is then still ours, not a move by the system.
-  std::deque<Place> recentPlaces_;
+  // In root window pixels: the program's own moves told from the window manager's.
+  ui::MoveTracker moves_;
   bool ownedByToolWindow_ = false;
   bool stackingChanged_ = true;
   // Raises left at which the opacity is written again since the window was last mapped.

@@ -1,6 +1,7 @@
 #include "ModalDialogs.h"
 
 #include "DialogStyle.h"
+#include "MenuPlacement.h"
 #include "ScreenLayout.h"
 
 #include <FL/Fl.H>
@@ -187,10 +188,8 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   if (items.empty()) return std::nullopt;
   items.push_back(Fl_Menu_Item{});  // the end mark
 
-  // Near the right or bottom edge of the monitor holding the point, the menu opens to the left of
-  // or above it, as on Windows, so it is fully visible there and the pointer is not over a row. Its
-  // size is worked out as FLTK sizes a menu: the widest row and rows of equal height, plus the
-  // box's edges.
+  // Placed by the layer's rule (ui::PlaceMenu), which needs the menu's size before it opens: worked
+  // out as FLTK sizes a menu, the widest row and rows of equal height, plus the box's edges.
   int width = 0, rowHeight = 0;
   for (const Fl_Menu_Item& item : items) {
     if (!item.text) break;
@@ -201,19 +200,17 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   const int edge = Fl::box_dx(DialogStyle::MenuBox());
   width += 2 * edge + 7;
   const int height = static_cast<int>(rowOfItem.size()) * rowHeight - kMenuLeading + 2 * edge + 3;
-  x = Layout().ToRootX(x);
-  y = Layout().ToRootY(y);
-  const ScreenRect& monitor = Layout().MonitorAt(x, y);
-  const int right = monitor.x + monitor.width, bottom = monitor.y + monitor.height;
-  if (x + width > right) x -= width;
-  if (y + height > bottom) y -= height;
-  x = std::clamp(x, monitor.x, std::max(monitor.x, right - width));
-  y = std::clamp(y, monitor.y, std::max(monitor.y, bottom - height));
+  // In root window pixels, where the menu's size is known.
+  std::vector<ui::MonitorArea> monitors;
+  for (const ScreenRect& monitor : Layout().Monitors())
+    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+  const ui::MenuCorner corner =
+      ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), width, height, monitors);
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
   const FlatMenuBox flat;
-  const Fl_Menu_Item* chosen = items.front().popup(x - dx, y - dy);
+  const Fl_Menu_Item* chosen = items.front().popup(corner.Left - dx, corner.Top - dy);
   if (!chosen) return std::nullopt;
   return rowOfItem[static_cast<std::size_t>(chosen - items.data())];
 }

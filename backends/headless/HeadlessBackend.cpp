@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "MenuPlacement.h"
 #include "SysUtils.h"
 
 namespace headless {
@@ -194,11 +195,10 @@ void Desktop::QuitMessageLoop() {
 
 std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                    int y) {
-  // Opened at the point, and moved up and left as far as it takes to show it whole.
+  // Placed as the Linux program places its menu, on this desktop's monitors.
   const int height = kMenuRowHeight * static_cast<int>(rows.size());
-  const OpenWindow menu(*this, Window::Kind::Menu,
-                        {std::max(0, std::min(x, screenWidth - kMenuWidth)),
-                         std::max(0, std::min(y, screenHeight - height)), kMenuWidth, height});
+  const ui::MenuCorner corner = ui::PlaceMenu(x, y, kMenuWidth, height, Monitors());
+  const OpenWindow menu(*this, Window::Kind::Menu, {corner.Left, corner.Top, kMenuWidth, height});
   menus.push_back({rows, x, y, menu.Handle()});
   if (menuAnswers.empty()) return std::nullopt;
   auto answer = std::move(menuAnswers.front());

@@ -1,0 +1,26 @@
+#pragma once
+// Where the context menu opens: the rule every backend that places the menu itself follows.
+//
+// The menu's top-left corner goes at the point. Near the right or bottom edge of the monitor that
+// holds the point it opens to the left of or above the point instead, as on Windows, so it is fully
+// visible there and the pointer is not over a row. It is then kept on that monitor; a menu wider or
+// taller than the monitor starts at the monitor's left or top edge. A point on no monitor counts as
+// on the primary one.
+//
+// The Windows program leaves this to the system's TrackPopupMenu, which sizes the menu itself.
+#include <vector>
+
+#include "Backend.h"
+
+namespace ui {
+
+struct MenuCorner {
+  int Left = 0, Top = 0;
+  bool operator==(const MenuCorner&) const = default;
+};
+
+// Any units, the same for the point, the menu's size and the monitors; the primary monitor first.
+// Throws std::invalid_argument when there is no monitor.
+MenuCorner PlaceMenu(int x, int y, int width, int height, const std::vector<MonitorArea>& monitors);
+
+}  // namespace ui
