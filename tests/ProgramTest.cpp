@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 
 #include "Dorvane.h"
@@ -31,6 +32,35 @@ TEST_F(ProgramTest, ExitEndsTheRunningProgramWithStatusZero) {
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(Form1, nullptr);
   EXPECT_TRUE(desktop.At(desktop.FirstForm()).destroyed);
+}
+
+// Every way of closing the clock ends the program: its own Exit row, a close of its window by the
+// system (its close button, Alt+F4, another program) and the system's request that the program end.
+TEST_F(ProgramTest, EveryWayOfClosingEndsTheProgram) {
+  const std::vector<std::pair<std::string, std::function<void(headless::Desktop&)>>> ways = {
+      {"Exit", [](headless::Desktop& d) { d.ChooseFromContextMenu(1880, 1070, "Exit"); }},
+      {"the window closed", [](headless::Desktop& d) { d.CloseBySystem(d.FirstForm()); }},
+      {"the program ended", [](headless::Desktop& d) { d.EndProgramBySystem(); }},
+  };
+  for (const auto& [way, close] : ways) {
+    desktop.Reset();
+    desktop.script.push_back([&] { close(desktop); });
+    desktop.script.push_back([&] { ADD_FAILURE() << "the loop went on after " << way; });
+    EXPECT_EQ(RunDorvane(), 0) << way;
+    EXPECT_TRUE(desktop.quitRequested) << way;
+    EXPECT_TRUE(desktop.messages.empty()) << way;
+  }
+}
+
+TEST_F(ProgramTest, TheApplicationWindowCarriesTheTitle) {
+  desktop.executablePath = "/usr/bin/dorvane";
+  desktop.script.push_back([&] {
+    const HWND application = Application->Handle;
+    EXPECT_EQ(desktop.At(application).title, "Dorvane") << "named by the program, not its file";
+    Application->Title = "Countdown";
+    EXPECT_EQ(desktop.At(application).title, "Countdown");
+  });
+  RunDorvane();
 }
 
 TEST_F(ProgramTest, EveryRunStartsInTheSameState) {

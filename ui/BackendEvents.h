@@ -10,7 +10,7 @@ namespace ui {
 // Implemented by the components for each form; a backend calls it for the form whose window it
 // reports on. Coordinates are the form's client coordinates, taken from the event's own window.
 // While a button is held the backend keeps reporting moves and the release even outside the
-// window (the pointer is captured).
+// window (the pointer is captured). While a box is open, a form takes only releases (ModalBox.h).
 class NativeEvents {
  public:
   void NativeMouseDown(TMouseButton button, TShiftState shift, int x, int y) noexcept;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Guard.h"
+#include "ModalBox.h"
 #include "UpdateBatch.h"
 
 TApplication* Application = nullptr;
@@ -125,6 +126,7 @@ TControl* TForm::ControlAt(int x, int y) const {
 }
 
 void TForm::MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!ui::FormTakesMouse(ui::MouseEventKind::Press, captured_ != nullptr)) return;
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   if (!control) return;
   captured_ = control;
@@ -135,11 +137,13 @@ void TForm::MouseDownEvent(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 void TForm::MouseMoveEvent(TShiftState shift, int x, int y) {
+  if (!ui::FormTakesMouse(ui::MouseEventKind::Move, captured_ != nullptr)) return;
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   if (control) control->MouseMove(shift, x - control->BoundsLeft(), y - control->BoundsTop());
 }
 
 void TForm::MouseUpEvent(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!ui::FormTakesMouse(ui::MouseEventKind::Release, captured_ != nullptr)) return;
   TControl* control = captured_ ? captured_ : ControlAt(x, y);
   captured_ = nullptr;
   if (control) control->MouseUp(button, shift, x - control->BoundsLeft(), y - control->BoundsTop());
@@ -195,6 +199,7 @@ void TApplication::ShowException(const Exception* E) {
   std::string text = E ? E->Message : std::string();
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   const ui::ModalPause pause;
+  const ui::ModalBox box;
   ui::CurrentBackend().ShowMessageBox(Title(), text, ui::MessageKind::Error);
 }
 

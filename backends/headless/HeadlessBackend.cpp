@@ -325,6 +325,15 @@ void Desktop::MoveBySystem(HWND form, int left, int top) {
   if (window.events) window.events->NativeMoved(left, top);
 }
 
+void Desktop::CloseBySystem(HWND form) {
+  Window& window = At(form);
+  if (window.events) window.events->NativeCloseRequest();
+}
+
+void Desktop::EndProgramBySystem() {
+  ui::ApplicationCloseRequest();
+}
+
 void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others) {
   screenWidth = width;
   screenHeight = height;

@@ -117,6 +117,10 @@ class Desktop final : public ui::Backend {
   // ---- the system ----
   // The window manager (or another program) puts the form somewhere else.
   void MoveBySystem(HWND form, int left, int top);
+  // The system asks to close the form's window (its close button, Alt+F4, another program).
+  void CloseBySystem(HWND form);
+  // The system asks the program to end (the session ends, a task manager).
+  void EndProgramBySystem();
   // Monitors are plugged in, unplugged or change resolution; the primary becomes width x height.
   void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
   // Another program shows a window there, on top of all; or puts its window back on top.

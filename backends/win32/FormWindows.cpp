@@ -8,6 +8,7 @@
 
 #include "Dpi.h"
 #include "Guard.h"
+#include "ModalBox.h"
 #include "Stacking.h"
 #include "SysUtils.h"
 #include "TextFit.h"
@@ -439,13 +440,13 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
       });
       return 0;
     case WM_ACTIVATE:
-      // Activated while disabled, as by a click: a modal dialog is open and keeps the keyboard.
+      // Activated while a box is open, as by a click: the box keeps the keyboard (ModalBox.h).
       // Handed on once this activation is over.
-      if (LOWORD(wParam) != WA_INACTIVE && !IsWindowEnabled(window))
+      if (LOWORD(wParam) != WA_INACTIVE && ui::ABoxIsOpen())
         PostMessageA(window, kActivateModal, 0, 0);
       break;
     case kActivateModal:
-      if (!IsWindowEnabled(window))
+      if (ui::ABoxIsOpen())
         if (const HWND dialog = OpenDialog()) SetForegroundWindow(dialog);
       return 0;
     case WM_CAPTURECHANGED:

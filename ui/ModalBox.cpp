@@ -1,0 +1,21 @@
+#include "ModalBox.h"
+
+namespace {
+int boxesOpen = 0;
+}  // namespace
+
+ui::ModalBox::ModalBox() noexcept {
+  ++boxesOpen;
+}
+
+ui::ModalBox::~ModalBox() {
+  --boxesOpen;
+}
+
+bool ui::ABoxIsOpen() {
+  return boxesOpen > 0;
+}
+
+bool ui::FormTakesMouse(MouseEventKind kind, bool pressUnderWay) {
+  return boxesOpen == 0 || (kind == MouseEventKind::Release && pressUnderWay);
+}
