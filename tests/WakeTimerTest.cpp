@@ -113,13 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {2001, Ring, 3000, "Set 1000"},
                   {3001, Ring, 4000, ""}}},
         // An early ring finds nothing due: the timers ask for the same deadline again, and the
-        // timer is set for the shortest period the system takes.
+        // timer is set for the shortest period the system takes; a step is never adopted at it.
         Sequence{"AnEarlyRingSetsItAgain",
                  {{0, Ask, 1000, "Set 1000"},
-                  {999, Ring, 1000, "Set 10"},
-                  {1009, Ring, 2000, "Set 991"},
-                  {2000, Ring, 3000, "Set 1000"},
-                  {3000, Ring, 4000, ""}}},
+                  {1006, Ring, 2000, "Set 994"},
+                  {1999, Ring, 2000, "Set 10"},
+                  {2009, Ring, 3000, "Set 991"},
+                  {3000, Ring, 4000, "Set 1000"},
+                  {4000, Ring, 5000, ""}}},
         // The step changes: the timer is set for the rest of the new step, and takes the new step
         // as its period at the next ring.
         Sequence{"AChangedStepIsAdoptedAtTheRing",
