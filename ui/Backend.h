@@ -22,8 +22,6 @@
 
 namespace ui {
 
-using TimePoint = std::int64_t;  // milliseconds on the backend's clock
-
 struct FormLook {
   int Left = 0, Top = 0, Width = 0, Height = 0;  // the client area (the forms here have no frame)
   bool Borderless = false;

@@ -41,6 +41,10 @@ using enum TFormBorderStyle;
 enum class TFormStyle { fsNormal, fsStayOnTop };
 using enum TFormStyle;
 
+namespace ui {
+using TimePoint = std::int64_t;  // milliseconds on the backend's clock (Backend::Now)
+}  // namespace ui
+
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -12,8 +12,8 @@ namespace win32 {
 namespace {
 
 constexpr UINT_PTR kWakeTimer = 1;  // on the application window
-// How late a ring of the wake-up timer may come and the timer still be kept as it runs.
-constexpr ui::TimePoint kTimerSlack = 5;
+static_assert(ui::WakeTimer::kShortestPeriod == USER_TIMER_MINIMUM &&
+              ui::WakeTimer::kLongestPeriod == USER_TIMER_MAXIMUM);
 
 ATOM Register(HINSTANCE instance, const char* name, WNDPROC procedure, UINT style, bool cursor) {
   WNDCLASSA windowClass{};
@@ -139,24 +139,10 @@ LRESULT CALLBACK Win32Backend::ApplicationProc(HWND window, UINT message, WPARAM
                                                LPARAM lParam) {
   Win32Backend& backend = TheBackend();
   switch (message) {
-    case WM_TIMER: {
+    case WM_TIMER:
       if (wParam != kWakeTimer) break;
-      backend.WakeTimerRang();
-      // The timer rings again a period later. The timers ask for their next wake-up, which keeps or
-      // replaces it; it is stopped only when none is asked for, or when it rings again in the modal
-      // loop of a handler it woke (a request to the system saved at every tick).
-      if (backend.dispatching_ && !backend.wakeRequested_) {
-        backend.StopWakeTimer();
-        return 0;
-      }
-      const bool outer = backend.dispatching_;
-      backend.dispatching_ = true;
-      backend.wakeRequested_ = false;
-      ui::DispatchDueTimers();
-      backend.dispatching_ = outer;
-      if (!backend.wakeRequested_) backend.StopWakeTimer();
+      backend.wakeTimer_.Rang();
       return 0;
-    }
     case WM_DISPLAYCHANGE:  // sent once Monitors() and the screen's size answer the new layout
     case WM_DPICHANGED:     // the primary's density changed
       backend.DisplayChanged();
@@ -194,53 +180,25 @@ ui::TimePoint Win32Backend::Now() {
   return static_cast<ui::TimePoint>(GetTickCount64());
 }
 
-void Win32Backend::WakeTimerRang() {
-  if (!timerPeriod_) return;
-  rang_ = true;
-  ringLate_ = Now() - timerDeadline_;
-  // A ring in step of a timer set for the rest of a step: set again at once, before the handlers
-  // run, with the step between the last two deadlines as its period, it rings for the next
-  // deadlines as late as this ring came, and is then kept. (Should the system refuse, the next
-  // request sets it.)
-  if (ringLate_ >= 0 && ringLate_ <= kTimerSlack && timerStep_ > 0 && timerPeriod_ != timerStep_ &&
-      timerStep_ <= USER_TIMER_MAXIMUM &&
-      SetTimer(ApplicationWindow(), kWakeTimer, static_cast<UINT>(timerStep_), nullptr))
-    timerPeriod_ = timerStep_;
+ui::TimePoint Win32Backend::WakeHost::Now() {
+  return backend_.Now();
 }
 
-void Win32Backend::StopWakeTimer() {
-  KillTimer(ApplicationWindow(), kWakeTimer);
-  timerPeriod_ = 0;
-  rang_ = false;
+bool Win32Backend::WakeHost::SetSystemTimer(ui::TimePoint period) {
+  const HWND window = backend_.ApplicationWindow();
+  return SetTimer(window, kWakeTimer, static_cast<UINT>(period), nullptr) != 0;
+}
+
+void Win32Backend::WakeHost::KillSystemTimer() {
+  KillTimer(backend_.ApplicationWindow(), kWakeTimer);
+}
+
+void Win32Backend::WakeHost::DispatchDueTimers() noexcept {
+  ui::DispatchDueTimers();
 }
 
 void Win32Backend::WakeAt(ui::TimePoint deadline) {
-  // One timer for the earliest deadline. WM_TIMER is delivered by every message loop, the modal
-  // ones of menus and dialogs included. The system's timer rings every period, in step with when
-  // it was set, and drops the rings it could not deliver (a stalled machine): a tick that came in
-  // step keeps it, for the next deadline a period on, and it is set again only when a ring comes
-  // early, or late by more than kTimerSlack, or the deadlines change. Setting it is a request to
-  // the system (under Wine, to its server) that would otherwise be made at every tick.
-  const bool inStep = rang_ && ringLate_ >= 0 && ringLate_ <= kTimerSlack;
-  if (timerPeriod_ &&
-      (rang_ ? inStep && deadline - timerDeadline_ == timerPeriod_ : deadline == timerDeadline_)) {
-    timerDeadline_ = deadline;
-    rang_ = false;
-    wakeRequested_ = true;
-    return;
-  }
-  timerStep_ = timerPeriod_ && deadline > timerDeadline_ ? deadline - timerDeadline_ : 0;
-  const ui::TimePoint delay =
-      std::clamp<ui::TimePoint>(deadline - Now(), USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
-  if (!SetTimer(ApplicationWindow(), kWakeTimer, static_cast<UINT>(delay), nullptr)) {
-    timerPeriod_ = 0;
-    rang_ = false;
-    throw Exception("Not enough timers available");
-  }
-  timerPeriod_ = delay;
-  timerDeadline_ = deadline;
-  rang_ = false;
-  wakeRequested_ = true;
+  wakeTimer_.WakeAt(deadline);
 }
 
 }  // namespace win32

@@ -16,6 +16,7 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "WakeTimer.h"
 #include "WindowsTypes.h"
 
 namespace win32 {
@@ -81,8 +82,6 @@ class Win32Backend final : public ui::Backend {
   // that overlaps it (ui::PlanRaise); nullptr where it stays put.
   HWND RaiseInsertAfter(HWND form) const;
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void WakeTimerRang();
-  void StopWakeTimer();
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -155,14 +154,20 @@ class Win32Backend final : public ui::Backend {
   HWND placingForm_ = nullptr;    // moved by us on the components' request, not by the system
   bool releasingCapture_ = false;
   bool quit_ = false;
-  bool dispatching_ = false;    // the wake-up timer's handlers run
-  bool wakeRequested_ = false;  // WakeAt was called since they began
-  // The wake-up timer, as the system runs it: it rings every timerPeriod_ ms (0: stopped), its next
-  // ring being for timerDeadline_. When it rang for that deadline, rang_ is set and ringLate_ says
-  // how late (negative: early) the ring came. timerStep_ is the step from the deadline before to
-  // timerDeadline_ (0: none).
-  ui::TimePoint timerPeriod_ = 0, timerDeadline_ = 0, ringLate_ = 0, timerStep_ = 0;
-  bool rang_ = false;
+  // Carries out what the wake-up timer decides: SetTimer and KillTimer on the application window.
+  class WakeHost final : public ui::WakeTimerHost {
+   public:
+    explicit WakeHost(Win32Backend& backend) noexcept : backend_(backend) {}
+    ui::TimePoint Now() override;
+    bool SetSystemTimer(ui::TimePoint period) override;
+    void KillSystemTimer() override;
+    void DispatchDueTimers() noexcept override;
+
+   private:
+    Win32Backend& backend_;
+  };
+  WakeHost wakeHost_{*this};
+  ui::WakeTimer wakeTimer_{wakeHost_};
   // Our menus, dialogs and boxes on the screen, all modal: opened by us, or a menu the system opens
   // for a form (WM_ENTERMENULOOP).
   int popupsOpen_ = 0;
