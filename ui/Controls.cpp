@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "Backend.h"
-#include "Forms.h"
 #include "Menus.h"
 #include "UpdateBatch.h"
 
@@ -17,7 +16,7 @@ TControl::TControl(TComponent* Owner)
       Width(0, [this] { Invalidate(); }),
       Height(0, [this] { Invalidate(); }),
       PopupMenu(nullptr) {
-  Parent.OnChange([this, previous = static_cast<TForm*>(nullptr)]() mutable {
+  Parent.OnChange([this, previous = static_cast<TWinControl*>(nullptr)]() mutable {
     if (previous) previous->RemoveControl(this);
     previous = Parent();
     if (previous) previous->InsertControl(this);
@@ -31,10 +30,10 @@ int TControl::BoundsTop() const {
   return Align() == alClient ? 0 : Top();
 }
 int TControl::BoundsWidth() const {
-  return Align() == alClient && Parent() ? Parent()->ClientWidth() : Width();
+  return Align() == alClient && Parent() ? Parent()->ClientAreaWidth() : Width();
 }
 int TControl::BoundsHeight() const {
-  return Align() == alClient && Parent() ? Parent()->ClientHeight() : Height();
+  return Align() == alClient && Parent() ? Parent()->ClientAreaHeight() : Height();
 }
 
 bool TControl::Contains(int x, int y) const {
@@ -54,7 +53,8 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
   // The context menu opens when the right button is released, at the pointer.
   if (button == mbRight && PopupMenu() && Parent()) {
-    PopupMenu()->Popup(Parent()->Left() + BoundsLeft() + x, Parent()->Top() + BoundsTop() + y);
+    const TPoint origin = Parent()->ClientOrigin();
+    PopupMenu()->Popup(origin.X + BoundsLeft() + x, origin.Y + BoundsTop() + y);
   }
 }
 

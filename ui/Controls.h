@@ -1,5 +1,6 @@
 #pragma once
-// Controls placed on a form: the base with its mouse events and context menu, and the label.
+// Controls placed on a form: the base with its mouse events and context menu, the label, and what
+// a control's parent gives it (the form is one).
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,26 @@
 #include "Types.h"
 #include "WindowsTypes.h"
 
-class TForm;
+class TControl;
 class TPopupMenu;
+
+struct TPoint {
+  int X = 0, Y = 0;
+};
+
+// What holds controls in its client area.
+class TWinControl : public TComponent {
+ public:
+  explicit TWinControl(TComponent* Owner) : TComponent(Owner) {}
+
+  // Controls whose Parent is this one, in the order they were placed.
+  virtual void InsertControl(TControl* control) = 0;
+  virtual void RemoveControl(TControl* control) = 0;
+  // The client area's top-left on the screen, and its size.
+  virtual TPoint ClientOrigin() const = 0;
+  virtual int ClientAreaWidth() const = 0;
+  virtual int ClientAreaHeight() const = 0;
+};
 
 class TFont {
  public:
@@ -24,7 +43,7 @@ class TControl : public TComponent {
  public:
   explicit TControl(TComponent* Owner);
 
-  Property<TForm*> Parent;
+  Property<TWinControl*> Parent;
   Property<TAlign> Align;
   Property<int> Left, Top, Width, Height;
   Property<TPopupMenu*> PopupMenu;
@@ -40,7 +59,7 @@ class TControl : public TComponent {
   int BoundsHeight() const;
   bool Contains(int x, int y) const;
 
-  // Called by the form with control coordinates; the form routes native events here.
+  // Called by the parent with control coordinates; the form routes native events here.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);

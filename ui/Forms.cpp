@@ -26,7 +26,7 @@ void ui::KeepEveryFormOnAMonitor() {
 // ---- TForm ----------------------------------------------------------------------------------
 
 TForm::TForm(TComponent* Owner)
-    : TComponent(Owner),
+    : TWinControl(Owner),
       BorderStyle(bsSizeable, [this] { Changed(); }),
       FormStyle(fsNormal, [this] { Changed(); }),
       AlphaBlend(false, [this] { Changed(); }),

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Backend.h"
-#include "BackendEvents.h"
 #include "Classes.h"
 #include "Controls.h"
+#include "NativeEvents.h"
 #include "Property.h"
 #include "SysUtils.h"
 #include "Types.h"
 #include "WindowsTypes.h"
 
-class TForm : public TComponent, private ui::NativeEvents {
+class TForm : public TWinControl, private ui::NativeEvents {
  public:
   explicit TForm(TComponent* Owner);
   ~TForm() override;
@@ -40,8 +40,12 @@ class TForm : public TComponent, private ui::NativeEvents {
 
   // Controls whose Parent is this form, in the order they were placed.
   const std::vector<TControl*>& Controls() const { return controls_; }
-  void InsertControl(TControl* control);
-  void RemoveControl(TControl* control);
+  void InsertControl(TControl* control) override;
+  void RemoveControl(TControl* control) override;
+  // The forms here have no frame: the client area is the window.
+  TPoint ClientOrigin() const override { return {Left(), Top()}; }
+  int ClientAreaWidth() const override { return ClientWidth(); }
+  int ClientAreaHeight() const override { return ClientHeight(); }
 
   // A shown form that overlaps no monitor moves to the primary monitor's bottom-right corner, so
   // a monitor unplugged under it does not lose it; one partly off a monitor stays.
