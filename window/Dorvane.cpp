@@ -1,9 +1,9 @@
 // The program: read the command line, then one window, run until it closes.
 #include "Dorvane.h"
 
-#include "Guard.h"
 #include "CommandLine.h"
 #include "Forms.h"
+#include "Guard.h"
 #include "SysUtils.h"
 #include "Unit1.h"
 
