@@ -55,7 +55,8 @@ enum class MessageKind { Information, Error };
 // The longest text the input query offers and takes back.
 inline constexpr int kMaxInputLength = 255;
 
-// One monitor's area, in the units and coordinates of form positions.
+// One monitor's area, in the units and coordinates of form positions as Monitors() gives it (the
+// pure units that take monitors, such as PlaceMenu, work in any units).
 struct MonitorArea {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
