@@ -1,0 +1,45 @@
+# Fails when a scenario pattern of the suite's registration names no scenario: a renamed or
+# mistyped name would otherwise silently drop a scenario from a run, or stop an exclusion applying.
+#   cmake -DSUITE=path/to/dorvane_desktop_tests -DPATTERNS=file -P CheckPatterns.cmake
+# PATTERNS holds one GoogleTest pattern a line ("*" any text, "?" one character), each with where
+# it comes from after a tab.
+execute_process(COMMAND ${SUITE} --gtest_list_tests OUTPUT_VARIABLE listing
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" listing "${listing}")
+set(names)
+foreach(line IN LISTS listing)
+  if(line MATCHES "^([^ #][^ ]*\\.)$")
+    set(suite "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^  ([^ ]+)")
+    list(APPEND names "${suite}${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(LENGTH names count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the suite lists no scenario")
+endif()
+
+file(STRINGS ${PATTERNS} lines)
+set(unmatched 0)
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^([^\t]+)\t(.*)$" _ "${line}")
+  set(pattern "${CMAKE_MATCH_1}")
+  set(origin "${CMAKE_MATCH_2}")
+  # The pattern as a regular expression: every character taken literally but "*" and "?".
+  string(REGEX REPLACE "([][.+()^$|\\\\{}])" "\\\\\\1" regex "${pattern}")
+  string(REPLACE "*" ".*" regex "${regex}")
+  string(REPLACE "?" "." regex "${regex}")
+  set(found FALSE)
+  foreach(name IN LISTS names)
+    if(name MATCHES "^${regex}$")
+      set(found TRUE)
+      break()
+    endif()
+  endforeach()
+  if(NOT found)
+    message(SEND_ERROR "'${pattern}' (${origin}) names no scenario")
+    math(EXPR unmatched "${unmatched} + 1")
+  endif()
+endforeach()
+list(LENGTH lines checked)
+message(STATUS "${checked} patterns checked against ${count} scenarios; ${unmatched} name none")
