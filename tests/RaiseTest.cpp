@@ -1,8 +1,11 @@
 // The raise each second on a desktop that stacks windows: the clock comes back over another
-// program's window that covers it, leaves alone one that does not, and never stays over its own
-// menu or boxes.
+// program's window that covers it, leaves alone one that does not, never stays over its own menu
+// or boxes, and never takes the top from another copy's clock.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Stacking.h"
 #include "WindowTestFixture.h"
 
 namespace {
@@ -92,5 +95,64 @@ INSTANTIATE_TEST_SUITE_P(Raise, WhileItsOwnWindowIsOpen,
                          [](const testing::TestParamInfo<std::string>& test) {
                            return test.param;
                          });
+
+// Another copy's clock (a peer) is neither another program's window nor one of ours: over the
+// form it never makes it raise, and a raise puts the form no higher than just under it.
+TEST(PlanRaise, APeerOverTheFormKeepsItsPlaceThere) {
+  using W = ui::StackedWindow;
+  const W form{0, 0, 60, 24, true, false, false};
+  const W hiddenForm{0, 0, 60, 24, false, false, false};
+  const W peer{-10, -10, 60, 24, true, false, true};
+  const W peerAway{100, 100, 60, 24, true, false, true};
+  const W hiddenPeer{-10, -10, 60, 24, false, false, true};
+  const W other{-100, -100, 200, 200, true, false, false};
+  const W menu{30, 12, 150, 288, true, true, false};
+  struct Case {
+    const char* what;
+    std::vector<W> stack;  // bottom to top; the form is the first
+    bool raise;
+    std::optional<std::size_t> under;
+  } cases[] = {
+      {"a peer over it", {form, peer}, false, 1},
+      {"a peer over it, another program over both", {form, peer, other}, true, 1},
+      {"another program between it and a peer over it", {form, other, peer}, true, 2},
+      {"two peers over it: under the lower", {form, peer, peer, other}, true, 1},
+      {"a peer over it that does not overlap it", {form, peerAway, other}, true, std::nullopt},
+      {"a peer over it that is not shown", {form, hiddenPeer, other}, true, std::nullopt},
+      {"its menu under a peer over it", {form, menu, peer, other}, true, 1},
+      {"a peer under its menu over it", {form, peer, menu, other}, true, 1},
+      {"not shown yet, under a peer", {hiddenForm, peer}, true, 1},
+  };
+  for (const Case& c : cases) {
+    const ui::RaisePlan plan = ui::PlanRaise(c.stack, 0);
+    EXPECT_EQ(plan.Raise, c.raise) << c.what;
+    EXPECT_EQ(plan.Under, c.under) << c.what;
+    for (const std::size_t covering : plan.CoveredBy)
+      EXPECT_FALSE(c.stack[covering].Peer) << c.what << ": a peer counted as covering it";
+  }
+  // A peer under the form: the form stays over it, and goes back over it when covered.
+  const std::vector<W> underIt{peer, form, other};
+  EXPECT_EQ(ui::PlanRaise(underIt, 1).Under, std::nullopt);
+  EXPECT_FALSE(ui::PlanRaise({peer, form}, 1).Raise);
+}
+
+using BesideAnotherCopy = WindowTest;
+
+TEST_F(BesideAnotherCopy, TheClockStaysUnderAnotherCopysClockOverItAndComesBackJustUnderIt) {
+  // Another copy's clock dragged over this one, from above and to the left.
+  const HWND copy =
+      desktop.OpenOtherCopyForm({Window().Left - 20, Window().Top - 10, Window().Width, 24});
+  Seconds(3);
+  EXPECT_TRUE(desktop.IsAbove(copy, form)) << "the clock took the top from the other clock";
+  // Another program covers both: the clock comes back no higher than just under the other clock,
+  // which comes back over it by the same rule.
+  const HWND other = desktop.OpenOtherProgramWindow({0, 0, 1920, 1080});
+  Seconds(1);
+  EXPECT_TRUE(desktop.IsAbove(copy, form)) << "the clock went over the other clock";
+  desktop.BringToTop(copy);
+  Seconds(1);
+  EXPECT_TRUE(desktop.IsAbove(form, other)) << "the covered clock was not raised";
+  EXPECT_TRUE(desktop.IsAbove(copy, form)) << "the clock went over the other clock";
+}
 
 }  // namespace

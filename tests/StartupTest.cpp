@@ -52,6 +52,26 @@ TEST_F(StartupTest, TimerIsArmedBeforeTheWindowShowsAndTicksFromRedOverrun) {
   EXPECT_EQ(desktop.At(form).raises, 2);
 }
 
+TEST_F(StartupTest, BesideAnotherCopysClocksItStartsInTheNearestFreePlaceUpTheCorner) {
+  TearDown();
+  desktop.Reset();
+  // Two clocks of other copies: one in the corner, one a slot up; and a window of another
+  // program, which a clock may cover.
+  desktop.OpenOtherCopyForm({1860, 1056, 60, 24});
+  desktop.OpenOtherCopyForm({1860, 1032, 60, 24});
+  desktop.OpenOtherProgramWindow({1800, 960, 120, 60});
+  InitializeUnit1();
+  ApplicationScope scope;
+  Application->CreateForm(&Form1);
+  Form1->Show();
+  const ui::FormLook& look = desktop.At(desktop.FirstForm()).form;
+  EXPECT_EQ(look.Left, 1860);
+  EXPECT_EQ(look.Top, 1008);
+  EXPECT_EQ(Form1->Left(), 1860);
+  EXPECT_EQ(Form1->Top(), 1008);
+  Form1 = nullptr;
+}
+
 TEST_F(StartupTest, ScreenSizeDecidesTheCorner) {
   TearDown();
   desktop.Reset();

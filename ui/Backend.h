@@ -55,8 +55,8 @@ enum class MessageKind { Information, Error };
 // The longest text the input query offers and takes back.
 inline constexpr int kMaxInputLength = 255;
 
-// One monitor's area, in the units and coordinates of form positions as Monitors() gives it (the
-// pure units that take monitors, such as PlaceMenu, work in any units).
+// One monitor's area, or a window's, in the units and coordinates of form positions as Monitors()
+// gives it (the pure units that take them, such as PlaceMenu, work in any units).
 struct MonitorArea {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
@@ -73,6 +73,9 @@ class Backend {
   virtual int ScreenHeight() = 0;
   // Every monitor, the primary first.
   virtual std::vector<MonitorArea> Monitors() = 0;
+  // Where the shown forms of other running copies of this program are (asked once, as a form is
+  // first shown: FreePlace.h).
+  virtual std::vector<MonitorArea> OtherCopiesForms() = 0;
   // The running program's file, for the default application title.
   virtual std::string ExecutablePath() = 0;
 
@@ -106,7 +109,8 @@ class Backend {
   virtual std::uint32_t ExStyle(HWND window) = 0;
   virtual void SetExStyle(HWND window, std::uint32_t exStyle) = 0;
   // On top of all windows, without taking the keyboard focus, but never over the program's own
-  // open menu and boxes (Stacking.h).
+  // open menu and boxes, nor over a form of another copy of the program that is over it
+  // (Stacking.h).
   virtual void RaiseTopmost(HWND window) = 0;
   // The desktop's default browser opens the address, started without a shell. Returns whether
   // the request was handed on (false: no program could be started for it).

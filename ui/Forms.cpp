@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "FreePlace.h"
 #include "Guard.h"
 #include "ModalBox.h"
 #include "UpdateBatch.h"
@@ -80,8 +81,23 @@ HWND TForm::CreateHandle() {
 
 void TForm::Show() {
   (void)Handle();
+  if (!shownBefore_) {
+    shownBefore_ = true;
+    TakeAFreePlace();
+  }
   visible_ = true;
   ui::CurrentBackend().ShowForm(handle_);
+}
+
+void TForm::TakeAFreePlace() {
+  ui::Backend& backend = ui::CurrentBackend();
+  const ui::MonitorArea place = ui::FreePlace({Left(), Top(), Width(), Height()},
+                                              backend.OtherCopiesForms(), backend.Monitors());
+  if (place.Left == Left() && place.Top == Top()) return;
+  // One move, not one per coordinate, before the window is seen anywhere.
+  Left.Store(place.Left);
+  Top.Store(place.Top);
+  Changed();
 }
 
 void TForm::Close() {

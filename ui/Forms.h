@@ -34,6 +34,8 @@ class TForm : public TWinControl, private ui::NativeEvents {
   Getter<HWND> Handle;
 
   bool Visible() const { return visible_; }
+  // The first time, a form that would stand where a form of another running copy of the program
+  // stands goes to the nearest free place first (FreePlace.h).
   void Show();
   // Closing the main form ends the application; any other form is hidden.
   void Close();
@@ -54,6 +56,7 @@ class TForm : public TWinControl, private ui::NativeEvents {
  private:
   ui::FormLook Look() const;
   void Changed();
+  void TakeAFreePlace();
   HWND CreateHandle();
   TControl* ControlAt(int x, int y) const;
 
@@ -65,6 +68,7 @@ class TForm : public TWinControl, private ui::NativeEvents {
 
   HWND handle_ = nullptr;
   bool visible_ = false;
+  bool shownBefore_ = false;
   std::vector<TControl*> controls_;
   TControl* captured_ = nullptr;  // receives the pointer while a button is held
 };

@@ -22,6 +22,8 @@ ui::RaisePlan ui::PlanRaise(const std::vector<StackedWindow>& stack, std::size_t
     if (other.Ours) {
       if (!plan.Under) plan.Under = index;
       if (index < form) plan.Raise = true;  // the form lies over it
+    } else if (other.Peer) {
+      if (index > form && !plan.Under) plan.Under = index;  // the two keep their order
     } else if (index > form) {
       plan.Raise = true;
       plan.CoveredBy.push_back(index);

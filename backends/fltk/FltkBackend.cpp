@@ -87,6 +87,31 @@ std::vector<ui::MonitorArea> Desktop::Monitors() {
   return monitors;
 }
 
+namespace {
+// The top-levels of the program's shown windows but one.
+std::vector<::Window> OwnTopLevels(const Fl_Window* except) {
+  std::vector<::Window> own;
+  for (Fl_Window* shown = Fl::first_window(); shown; shown = Fl::next_window(shown))
+    if (shown != except) own.push_back(TopLevelOf(fl_xid(shown)));
+  return own;
+}
+}  // namespace
+
+std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
+  OpenDisplayOrExit();
+  // Another copy's clock is an unmanaged window, its own top-level, named as ours are.
+  const ScreenLayout& layout = Layout();
+  std::vector<ui::MonitorArea> forms;
+  for (const TopLevel& window : StackOfRoot(OwnTopLevels(nullptr))) {
+    const ui::StackedWindow& place = window.place;
+    if (!place.Shown || place.Ours || !window.unmanaged || !OfClass(window.id, kFormClass))
+      continue;
+    forms.push_back({layout.ToLeft(place.Left), layout.ToTop(place.Top),
+                     layout.ToUnits(place.Width), layout.ToUnits(place.Height)});
+  }
+  return forms;
+}
+
 std::string Desktop::ExecutablePath() {
   std::array<char, PATH_MAX> path{};
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
@@ -120,7 +145,7 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   OpenDisplayOrExit();
   auto* form = new FormWindow(events, look);
   // The name the desktop groups the program's windows under (WM_CLASS).
-  form->xclass("Dorvane");
+  form->xclass(kFormClass);
   form->SetOwnedByToolWindow((applicationExStyle_ & WS_EX_TOOLWINDOW) != 0);
   forms_.insert(form);
   return HandleOf(form);
@@ -195,10 +220,7 @@ void Desktop::RaiseTopmost(HWND window) {
   form->RewriteOpacityAfterMap();
   if (!form->MayBeCovered()) return;  // nothing to ask the server
   // The program's own windows, its menu and boxes, stay over it.
-  std::vector<::Window> own;
-  for (Fl_Window* shown = Fl::first_window(); shown; shown = Fl::next_window(shown))
-    if (shown != form) own.push_back(TopLevelOf(fl_xid(shown)));
-  form->KeepOnTop(own);
+  form->KeepOnTop(OwnTopLevels(form));
 }
 
 bool Desktop::OpenDocument(const std::string& address) {

@@ -23,6 +23,7 @@ class Desktop final : public ui::Backend {
   int ScreenWidth() override;
   int ScreenHeight() override;
   std::vector<ui::MonitorArea> Monitors() override;
+  std::vector<ui::MonitorArea> OtherCopiesForms() override;
   std::string ExecutablePath() override;
   HWND CreateApplicationWindow(const std::string& title) override;
   void SetApplicationTitle(HWND application, const std::string& title) override;

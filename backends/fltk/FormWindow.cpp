@@ -231,6 +231,15 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
     const auto form = static_cast<std::size_t>(self - stack.begin());
     places[form].Ours = true;
     plan = ui::PlanRaise(places, form);
+    // Of the windows over it, only an unmanaged one can be another copy's form (the clock):
+    // their names are read only now, when they would make it raise.
+    bool peers = false;
+    for (const std::size_t above : plan->CoveredBy)
+      if (stack[above].unmanaged && OfClass(stack[above].id, kFormClass)) {
+        places[above].Peer = true;
+        peers = true;
+      }
+    if (peers) plan = ui::PlanRaise(places, form);
   }
   if (!plan || !plan->Raise) {
     stackingChanged_ = false;  // found on top: the server is not asked again until it changes

@@ -15,6 +15,10 @@
 
 namespace fltk_backend {
 
+// The name the desktop groups the program's forms under (WM_CLASS); a copy of the program knows
+// another copy's forms by it.
+inline constexpr char kFormClass[] = "Dorvane";
+
 class LabelView : public Fl_Widget {
  public:
   explicit LabelView(const ui::LabelLook& look);
@@ -47,7 +51,8 @@ class FormWindow : public Fl_Double_Window {
   void StackingChanged() { stackingChanged_ = true; }
   bool MayBeCovered() { return shown() && stackingChanged_; }
   // Raises the window when another program's window is over it, to the top or just under the
-  // program's own windows over it (its menu, its boxes; given as top-levels), by ui::PlanRaise:
+  // program's own windows over it (its menu, its boxes; given as top-levels) or another copy's
+  // form over it, by ui::PlanRaise:
   // asked every time while something covers it, and not asked (nor the server questioned) while
   // nothing has changed since it was last found on top. Every raise is answered with an event, even
   // of a window already on top, which would wake the program once more each second.

@@ -3,10 +3,12 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace fltk_backend {
@@ -145,6 +147,18 @@ std::vector<TopLevel> StackOfRoot(const std::vector<::Window>& ownTopLevels) {
     stack.push_back(*topLevel);
   }
   return stack;
+}
+
+bool OfClass(::Window window, const char* name) {
+  XClassHint hint{};
+  const auto previous = XSetErrorHandler(IgnoreError);
+  const Status known = XGetClassHint(fl_display, window, &hint);
+  XSetErrorHandler(previous);
+  if (!known) return false;
+  const bool same = hint.res_class && std::strcmp(hint.res_class, name) == 0;
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return same;
 }
 
 void RaiseUnmanaged(::Window window, ::Window under, bool mapAgain) {

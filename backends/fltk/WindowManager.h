@@ -39,6 +39,10 @@ struct TopLevel {
 // the given top-levels. A window that goes away meanwhile is left out.
 std::vector<TopLevel> StackOfRoot(const std::vector<::Window>& ownTopLevels);
 
+// Whether the window's WM_CLASS class is this name (false for a window that is gone meanwhile).
+// One round trip.
+bool OfClass(::Window window, const char* name);
+
 // Back on top of its layer, for a window the window manager manages. A restack request only: the
 // keyboard focus stays where it is.
 void Raise(::Window window);

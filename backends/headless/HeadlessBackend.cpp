@@ -127,8 +127,10 @@ void Desktop::RaiseTopmost(HWND window) {
   std::vector<ui::StackedWindow> places;
   for (HWND shown : stacking) {
     const ui::MonitorArea area = AreaOf(shown);
-    const bool ours = windows.at(shown).kind != Window::Kind::OtherProgram;
-    places.push_back({area.Left, area.Top, area.Width, area.Height, true, ours});
+    const Window::Kind kind = windows.at(shown).kind;
+    const bool ours = kind != Window::Kind::OtherProgram && kind != Window::Kind::OtherCopy;
+    places.push_back({area.Left, area.Top, area.Width, area.Height, true, ours,
+                      kind == Window::Kind::OtherCopy});
   }
   const ui::RaisePlan plan =
       ui::PlanRaise(places, static_cast<std::size_t>(self - stacking.begin()));
@@ -341,13 +343,28 @@ void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> 
   ui::DisplayChanged();
 }
 
-HWND Desktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
-  Window window(Window::Kind::OtherProgram);
+HWND Desktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
+  Window window(kind);
   window.area = area;
   window.visible = true;
   const HWND handle = NewWindow(std::move(window));
   stacking.push_back(handle);
   return handle;
+}
+
+HWND Desktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
+  return OpenOnTop(Window::Kind::OtherProgram, area);
+}
+
+HWND Desktop::OpenOtherCopyForm(const ui::MonitorArea& area) {
+  return OpenOnTop(Window::Kind::OtherCopy, area);
+}
+
+std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
+  std::vector<ui::MonitorArea> forms;
+  for (HWND shown : stacking)
+    if (windows.at(shown).kind == Window::Kind::OtherCopy) forms.push_back(AreaOf(shown));
+  return forms;
 }
 
 void Desktop::BringToTop(HWND window) {

@@ -4,8 +4,9 @@
 // everything the program asked to be shown. Mouse input is delivered the way a real backend
 // delivers it, in screen coordinates that are turned into the client coordinates of the window
 // under the pointer. Windows are stacked as on a real desktop: the shown forms, the menu and boxes
-// while they are open, and windows of other programs that a test opens; a raise restacks a form
-// by the rule the real backends follow (ui::PlanRaise).
+// while they are open, and windows of other programs and forms of other copies of the program
+// that a test opens; a raise restacks a form by the rule the real backends follow
+// (ui::PlanRaise).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,16 +22,16 @@
 namespace headless {
 
 struct Window {
-  // A menu or box is the program's own window while it is open; another program's window is one
-  // a test put on the screen.
-  enum class Kind { Application, Form, Label, Menu, Box, OtherProgram };
+  // A menu or box is the program's own window while it is open; another program's window, or
+  // another copy's form (another clock), is one a test put on the screen.
+  enum class Kind { Application, Form, Label, Menu, Box, OtherProgram, OtherCopy };
   explicit Window(Kind k) : kind(k) {}
   Kind kind;
   HWND parent = nullptr;
   ui::NativeEvents* events = nullptr;  // forms only
   ui::FormLook form;
   ui::LabelLook label;
-  ui::MonitorArea area;  // on the screen: a menu's, a box's, another program's window's
+  ui::MonitorArea area;  // on the screen: of a menu, a box, another program's or copy's window
   bool visible = false;
   bool destroyed = false;
   std::uint32_t exStyle = 0;
@@ -125,6 +126,8 @@ class Desktop final : public ui::Backend {
   void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
   // Another program shows a window there, on top of all; or puts its window back on top.
   HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
+  // Another copy of the program shows its form there, on top of all.
+  HWND OpenOtherCopyForm(const ui::MonitorArea& area);
   void BringToTop(HWND window);
 
   // ---- stacking: the shown windows, bottom to top ----
@@ -137,6 +140,7 @@ class Desktop final : public ui::Backend {
   int ScreenWidth() override { return screenWidth; }
   int ScreenHeight() override { return screenHeight; }
   std::vector<ui::MonitorArea> Monitors() override;
+  std::vector<ui::MonitorArea> OtherCopiesForms() override;
   std::string ExecutablePath() override { return executablePath; }
   HWND CreateApplicationWindow(const std::string& title) override;
   void SetApplicationTitle(HWND application, const std::string& title) override;
@@ -162,6 +166,7 @@ class Desktop final : public ui::Backend {
 
  private:
   HWND NewWindow(Window window);
+  HWND OpenOnTop(Window::Kind kind, const ui::MonitorArea& area);
   // A menu or box open for as long as the object lives: on top, then gone.
   class OpenWindow;
   // Where a dialog or message box opens: centred on the primary monitor.

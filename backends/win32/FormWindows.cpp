@@ -2,6 +2,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -108,6 +109,11 @@ HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look
       exStyle, FormClass(), look.Caption.c_str(), FormStyle(look), frame.left, frame.top,
       frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the window " + look.Caption);
+  // The mark by which other copies of the program know it (IsOtherCopysForm).
+  if (!SetPropA(window, kFormMark, reinterpret_cast<HANDLE>(std::uintptr_t{1}))) {
+    DestroyWindow(window);
+    throw Exception("Cannot mark the window " + look.Caption);
+  }
   Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
   ApplyFormLook(window, form, look);
   return window;
@@ -209,25 +215,28 @@ void Win32Backend::RaiseTopmost(HWND window) {
 HWND Win32Backend::RaiseInsertAfter(HWND window) const {
   // Whether another program's window covers the form is not asked: under Wine the program sees
   // none of them (they are X windows), and on Windows the system's raise is cheap. So the form is
-  // always raised, to the top or under the lowest of our own open windows over it.
-  const std::vector<HWND> stack = OwnStack(window);
+  // always raised, to the top or under the lowest of our own open windows, or of other copies'
+  // forms over it, that overlap it.
+  const std::vector<Stacked> stack = OwnStack(window);
   std::vector<ui::StackedWindow> places;
-  for (HWND shown : stack) {
+  for (const Stacked& shown : stack) {
     RECT rect{};
-    GetWindowRect(shown, &rect);
+    GetWindowRect(shown.window, &rect);
     places.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
                       static_cast<int>(rect.right - rect.left),
-                      static_cast<int>(rect.bottom - rect.top), true, true});
+                      static_cast<int>(rect.bottom - rect.top), true, !shown.peer, shown.peer});
   }
-  const auto form =
-      static_cast<std::size_t>(std::find(stack.begin(), stack.end(), window) - stack.begin());
+  const auto form = static_cast<std::size_t>(
+      std::find_if(stack.begin(), stack.end(),
+                   [window](const Stacked& shown) { return shown.window == window; }) -
+      stack.begin());
   if (form == stack.size()) return HWND_TOPMOST;  // not a top-level window of the system's
   const auto under = ui::PlanRaise(places, form).Under;
   if (!under) return HWND_TOPMOST;
   // Under a window that is not topmost a topmost form would stop being so: it stays put then.
-  const HWND popup = stack[*under];
-  const bool popupOnTop = GetWindowLongA(popup, GWL_EXSTYLE) & WS_EX_TOPMOST;
-  if (popupOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) return popup;
+  const HWND above = stack[*under].window;
+  const bool aboveOnTop = GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  if (aboveOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) return above;
   return nullptr;
 }
 
@@ -273,12 +282,47 @@ bool Win32Backend::IsOwnPopup(HWND window) const {
   return menu || GetWindow(window, GW_OWNER) == application_;
 }
 
-std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
-  // With none of our menus and boxes open, which we know without asking, the form is alone: at
-  // each raise the system is asked nothing (under Wine each question is a round trip to its
-  // server). Else they are found among this thread's own windows, and only then is the system's
-  // whole window order read (under Wine a round trip for every window on the desktop).
-  if (popupsOpen_ == 0) return {form};
+bool Win32Backend::IsOtherCopysForm(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process != GetCurrentProcessId() && IsWindowVisible(window) &&
+         GetPropA(window, kFormMark) != nullptr;
+}
+
+std::vector<HWND> Win32Backend::OtherCopiesFormsAbove(HWND form) {
+  // Only the windows of the forms' class, top first: the system filters them (under Wine one
+  // request to its server for each step), and as a rule the form is the top one, found at once.
+  std::vector<HWND> found;
+  for (HWND window = FindWindowExA(nullptr, nullptr, kFormClassName, nullptr);
+       window && window != form; window = FindWindowExA(nullptr, window, kFormClassName, nullptr))
+    if (IsOtherCopysForm(window)) found.push_back(window);
+  return found;
+}
+
+std::vector<ui::MonitorArea> Win32Backend::OtherCopiesForms() {
+  std::vector<ui::MonitorArea> forms;
+  for (HWND window : OtherCopiesFormsAbove(nullptr)) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) continue;  // closed meanwhile
+    forms.push_back({UnscalePosition(rect.left), UnscalePosition(rect.top),
+                     UnscalePosition(rect.right - rect.left),
+                     UnscalePosition(rect.bottom - rect.top)});
+  }
+  return forms;
+}
+
+std::vector<Win32Backend::Stacked> Win32Backend::OwnStack(HWND form) const {
+  // Other copies' forms over the form come first, a question or two to the system at each raise.
+  // With none of our menus and boxes open, which we know without asking, nothing else is asked.
+  // Else they are found among this thread's own windows, and only then is the system's whole
+  // window order read (under Wine a round trip for every window on the desktop).
+  const std::vector<HWND> peers = OtherCopiesFormsAbove(form);
+  const auto alone = [&] {
+    std::vector<Stacked> stack{{form, false}};
+    for (auto peer = peers.rbegin(); peer != peers.rend(); ++peer) stack.push_back({*peer, true});
+    return stack;
+  };
+  if (popupsOpen_ == 0) return alone();
   std::pair<const Win32Backend*, std::vector<HWND>> popups{this, {}};
   const auto collect = [](HWND window, LPARAM found) -> BOOL {
     auto& [backend, list] = *reinterpret_cast<decltype(popups)*>(found);
@@ -286,11 +330,13 @@ std::vector<HWND> Win32Backend::OwnStack(HWND form) const {
     return TRUE;
   };
   EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&popups));
-  if (popups.second.empty()) return {form};
-  std::vector<HWND> stack;
-  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
-    if (window == form || std::ranges::find(popups.second, window) != popups.second.end())
-      stack.push_back(window);
+  if (popups.second.empty()) return alone();
+  std::vector<Stacked> stack;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    const bool peer = std::ranges::find(peers, window) != peers.end();
+    if (window == form || peer || std::ranges::find(popups.second, window) != popups.second.end())
+      stack.push_back({window, peer});
+  }
   std::reverse(stack.begin(), stack.end());  // the system lists the top first
   return stack;
 }
@@ -460,6 +506,7 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
       }
       return 0;
     case WM_NCDESTROY:
+      RemovePropA(window, kFormMark);
       if (form.background) DeleteObject(form.background);
       if (lastMouseForm_ == window) lastMouseForm_ = nullptr;
       forms_.erase(found);

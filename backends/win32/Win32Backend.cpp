@@ -45,9 +45,8 @@ const char* Win32Backend::ApplicationClass() {
 }
 
 const char* Win32Backend::FormClass() {
-  constexpr const char* name = "TForm";
-  if (!formClass_) formClass_ = Register(instance_, name, FormProc, CS_DBLCLKS, true);
-  return name;
+  if (!formClass_) formClass_ = Register(instance_, kFormClassName, FormProc, CS_DBLCLKS, true);
+  return kFormClassName;
 }
 
 const char* Win32Backend::LabelClass() {

@@ -30,6 +30,7 @@ class Win32Backend final : public ui::Backend {
   int ScreenWidth() override;
   int ScreenHeight() override;
   std::vector<ui::MonitorArea> Monitors() override;
+  std::vector<ui::MonitorArea> OtherCopiesForms() override;
   std::string ExecutablePath() override;
 
   HWND CreateApplicationWindow(const std::string& title) override;
@@ -70,6 +71,10 @@ class Win32Backend final : public ui::Backend {
     HFONT font;  // the look's font, or a smaller one when the caption would not fit
   };
 
+  // The forms' window class, and the property every form of the program carries: other programs'
+  // windows of the same class name are not taken for another copy's forms.
+  static constexpr char kFormClassName[] = "TForm";
+  static constexpr char kFormMark[] = "Dorvane.Form";
   // Window classes, registered at first use; throw Exception when the system refuses.
   const char* ApplicationClass();
   const char* FormClass();
@@ -78,8 +83,8 @@ class Win32Backend final : public ui::Backend {
   // The application window's WS_EX_TOOLWINDOW, which its forms share.
   DWORD ApplicationToolWindow();
   void FollowApplicationToolWindow();
-  // Where the raise each second puts the form: HWND_TOPMOST, or just under our open menu or box
-  // that overlaps it (ui::PlanRaise); nullptr where it stays put.
+  // Where the raise each second puts the form: HWND_TOPMOST, or just under our open menu or box,
+  // or another copy's form over it, that overlaps it (ui::PlanRaise); nullptr where it stays put.
   HWND RaiseInsertAfter(HWND form) const;
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -108,8 +113,17 @@ class Win32Backend final : public ui::Backend {
   HDC MeasuringDc();
   void PaintLabel(HWND window, HDC dc);
 
-  // The form and our open menus, dialogs and boxes as the system stacks them, bottom to top.
-  std::vector<HWND> OwnStack(HWND form) const;
+  // The form, our open menus, dialogs and boxes, and other copies' forms over it (peers), as the
+  // system stacks them, bottom to top.
+  struct Stacked {
+    HWND window;
+    bool peer;
+  };
+  std::vector<Stacked> OwnStack(HWND form) const;
+  // A form of another running copy of the program, shown.
+  static bool IsOtherCopysForm(HWND window);
+  // Other copies' forms over the form, top first (all of them with the form nullptr).
+  static std::vector<HWND> OtherCopiesFormsAbove(HWND form);
   // A menu of ours, or a dialog or box the application window owns, on the screen.
   bool IsOwnPopup(HWND window) const;
   // Counts a menu, dialog or box of ours as open for as long as it lives.

@@ -11,10 +11,12 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "Desktop.h"
@@ -554,16 +556,94 @@ TEST_F(DesktopTest, ExitEndsTheProgramWithStatusZero) {
   EXPECT_TRUE(desktop.TheProgram().Clocks().empty());
 }
 
+// Pixels of a clock's red or blue text as the screen shows it, also blended with what lies under
+// a translucent clock: that colour's channel well above the other two.
+int TextPixels(const Image& screen, Rgb colour) {
+  int count = 0;
+  for (int y = 0; y < screen.Height(); ++y)
+    for (int x = 0; x < screen.Width(); ++x) {
+      const Rgb p = screen.At(x, y);
+      const bool red = p.r >= std::max(p.g, p.b) + 80, blue = p.b >= std::max(p.r, p.g) + 80;
+      if (colour.r == 255 ? red : blue) ++count;
+    }
+  return count;
+}
+
+// Two clocks of two programs: the first counting the overrun in red in the corner, the second, of
+// 25 minutes, counting down in blue wherever it started.
+struct TwoClocks {
+  ::Window red, blue;
+};
+
+TwoClocks StartTwoClocks(Desktop& desktop) {
+  XSession& session = desktop.Session();
+  const ::Window first = desktop.StartClock();
+  const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};
+  if (!WaitFor([&] { return session.Geometry(first) == corner; }, 10s) ||
+      !desktop.WaitUntilShows(first, kRed))
+    throw std::runtime_error("the first clock is not counting in its corner");
+  return {first, desktop.StartClock({"25"})};
+}
+
 TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
-  const ::Window first = StartClock();
-  Process& firstProgram = desktop.LastStarted();
-  const ::Window second = StartClock();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(session->Geometry(first), session->Geometry(second));
-  EXPECT_TRUE(WaitForTick(second));
-  EXPECT_TRUE(WaitForTick(first));
-  EXPECT_FALSE(firstProgram.Poll().has_value());
-  EXPECT_FALSE(desktop.LastStarted().Poll().has_value());
+  const TwoClocks clocks = StartTwoClocks(desktop);
+  Process& second = desktop.LastStarted();
+  const Rect first = session->Geometry(clocks.red);
+  // Just above the first, in the same corner.
+  const Rect above{first.x, first.y - first.height, first.width, first.height};
+  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue) == above; }, 10s));
+  EXPECT_EQ(session->Geometry(clocks.blue), above);
+  // A compositor may take a moment to show the new clock at all (mutter fades it in).
+  ASSERT_TRUE(WaitFor([&] { return TextPixels(session->Capture(above), kBlue) >= 10; }, 10s))
+      << "the screen never shows the second clock";
+  // Both readable at once, look after look over three ticks: each place on the screen shows its
+  // own clock's text and nothing of the other's.
+  int looks = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 3s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
+    const Image lower = session->Capture(first), upper = session->Capture(above);
+    EXPECT_GE(TextPixels(lower, kRed), 10) << "look " << looks << ": the first clock unreadable";
+    EXPECT_EQ(TextPixels(lower, kBlue), 0) << "look " << looks << ": the second clock over it";
+    EXPECT_GE(TextPixels(upper, kBlue), 10) << "look " << looks << ": the second unreadable";
+    EXPECT_EQ(TextPixels(upper, kRed), 0) << "look " << looks << ": the first clock over it";
+  }
+  EXPECT_TRUE(WaitForTick(clocks.red));
+  EXPECT_TRUE(WaitForTick(clocks.blue));
+  EXPECT_FALSE(second.Poll().has_value());
+  EXPECT_EQ(desktop.TheProgram().Clocks().size(), 2u);
+}
+
+TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
+  const TwoClocks clocks = StartTwoClocks(desktop);
+  const Rect first = session->Geometry(clocks.red);
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue).y == first.y - 24; }, 10s));
+  // The user drags the blue clock down over the top half of the red one, a little to the left.
+  DragInSteps(*session, session->Geometry(clocks.blue), -10, 12, 4);
+  const Rect dropped{first.x - 10, first.y - 12, 60, 24};
+  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue) == dropped; }, 10s));
+  // Whichever is on top a tick after the drop (the one dragged, unless the other raised itself
+  // during the drag, as the Windows clock may) stays there for the next four ticks.
+  ASSERT_TRUE(WaitForTick(clocks.red));
+  Display* display = session->Dpy();
+  const auto blueOnTop = [&] {
+    return StackPosition(display, clocks.blue) > StackPosition(display, clocks.red);
+  };
+  const bool blueStaysOnTop = blueOnTop();
+  // Where they overlap, the screen shows the clock on top alone (under a compositor the other
+  // shows through the translucent one, so it is not read there).
+  const Rect overlap{first.x, first.y, 50, 12};
+  const Rgb under = blueStaysOnTop ? kRed : kBlue;
+  int looks = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 4s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
+    EXPECT_EQ(blueOnTop(), blueStaysOnTop) << "look " << looks << ": the clocks changed places";
+    if (!session->Composited()) {
+      EXPECT_EQ(TextPixels(session->Capture(overlap), under), 0)
+          << "look " << looks << ": the screen shows the lower clock over the upper one";
+    }
+  }
+  EXPECT_TRUE(WaitForTick(clocks.red));
+  EXPECT_TRUE(WaitForTick(clocks.blue));
 }
 
 TEST_F(DesktopTest, HelpOpensTheHelpPageBesideTheProgram) {

@@ -1,0 +1,54 @@
+#include "FreePlace.h"
+
+#include <algorithm>
+
+namespace {
+bool Overlap(const ui::MonitorArea& a, const ui::MonitorArea& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+bool Inside(const ui::MonitorArea& area, const ui::MonitorArea& monitor) {
+  return area.Left >= monitor.Left && area.Top >= monitor.Top &&
+         area.Left + area.Width <= monitor.Left + monitor.Width &&
+         area.Top + area.Height <= monitor.Top + monitor.Height;
+}
+
+const ui::MonitorArea* MonitorOf(const ui::MonitorArea& area,
+                                 const std::vector<ui::MonitorArea>& monitors) {
+  const int x = area.Left + area.Width / 2, y = area.Top + area.Height / 2;
+  for (const ui::MonitorArea& monitor : monitors)
+    if (x >= monitor.Left && x < monitor.Left + monitor.Width && y >= monitor.Top &&
+        y < monitor.Top + monitor.Height)
+      return &monitor;
+  return nullptr;
+}
+
+// On an axis, from a place in the far half of the monitor the slots run back towards its start.
+int StepTowardsTheMiddle(int start, int size, int monitorStart, int monitorSize) {
+  return 2 * start + size >= 2 * monitorStart + monitorSize ? -size : size;
+}
+}  // namespace
+
+ui::MonitorArea ui::FreePlace(const MonitorArea& wanted, const std::vector<MonitorArea>& taken,
+                              const std::vector<MonitorArea>& monitors) {
+  const auto free = [&taken](const MonitorArea& place) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&place](const MonitorArea& other) { return Overlap(place, other); });
+  };
+  const MonitorArea* on = MonitorOf(wanted, monitors);
+  if (wanted.Width <= 0 || wanted.Height <= 0 || !on || free(wanted)) return wanted;
+  const MonitorArea& monitor = *on;
+  const int stepX = StepTowardsTheMiddle(wanted.Left, wanted.Width, monitor.Left, monitor.Width);
+  const int stepY = StepTowardsTheMiddle(wanted.Top, wanted.Height, monitor.Top, monitor.Height);
+  // Slot by slot until past the monitor's other side: the steps go towards it.
+  const auto passed = [](int start, int size, int step, int monitorStart, int monitorSize) {
+    return step < 0 ? start + size <= monitorStart : start >= monitorStart + monitorSize;
+  };
+  for (MonitorArea column = wanted;
+       !passed(column.Left, column.Width, stepX, monitor.Left, monitor.Width); column.Left += stepX)
+    for (MonitorArea slot = column;
+         !passed(slot.Top, slot.Height, stepY, monitor.Top, monitor.Height); slot.Top += stepY)
+      if (Inside(slot, monitor) && free(slot)) return slot;
+  return wanted;
+}
