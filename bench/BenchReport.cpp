@@ -295,7 +295,7 @@ std::string PairsTables(const Run& run) {
     const Program* clock = Find(run, desktop, Role::kClock);
     const Program* floor = Find(run, desktop, Role::kRaisedFloor);
     if (!clock || !floor || clock->aloneWakeups.empty()) continue;
-    text += "The " + clock->name + " and the " + floor->name +
+    text += clock->name + " and the " + floor->name +
             ", each alone in turns (60 s each, the order swapped in every other pair):\n\n| pair "
             "| " +
             clock->name + " wake-ups | raised floor wake-ups | × | " + clock->name +
