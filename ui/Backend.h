@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Area.h"
 #include "Types.h"
 #include "WindowsTypes.h"
 
@@ -54,12 +55,6 @@ enum class MessageKind { Information, Error };
 
 // The longest text the input query offers and takes back.
 inline constexpr int kMaxInputLength = 255;
-
-// One monitor's area, or a window's, in the units and coordinates of form positions as Monitors()
-// gives it (the pure units that take them, such as PlaceMenu, work in any units).
-struct MonitorArea {
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-};
 
 class NativeEvents;  // what a backend reports of a form (BackendEvents.h)
 

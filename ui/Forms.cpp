@@ -113,12 +113,8 @@ void TForm::Close() {
 
 void TForm::KeepOnAMonitor() {
   if (!visible_) return;
-  for (const ui::MonitorArea& monitor : ui::CurrentBackend().Monitors()) {
-    const bool overlaps = Left() < monitor.Left + monitor.Width &&
-                          monitor.Left < Left() + Width() && Top() < monitor.Top + monitor.Height &&
-                          monitor.Top < Top() + Height();
-    if (overlaps) return;
-  }
+  for (const ui::MonitorArea& monitor : ui::CurrentBackend().Monitors())
+    if (ui::Overlap({Left(), Top(), Width(), Height()}, monitor)) return;
   // One move, not one per coordinate.
   Left.Store(ui::CurrentBackend().ScreenWidth() - Width());
   Top.Store(ui::CurrentBackend().ScreenHeight() - Height());

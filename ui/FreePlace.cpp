@@ -3,25 +3,10 @@
 #include <algorithm>
 
 namespace {
-bool Overlap(const ui::MonitorArea& a, const ui::MonitorArea& b) {
-  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-         b.Top < a.Top + a.Height;
-}
-
 bool Inside(const ui::MonitorArea& area, const ui::MonitorArea& monitor) {
   return area.Left >= monitor.Left && area.Top >= monitor.Top &&
          area.Left + area.Width <= monitor.Left + monitor.Width &&
          area.Top + area.Height <= monitor.Top + monitor.Height;
-}
-
-const ui::MonitorArea* MonitorOf(const ui::MonitorArea& area,
-                                 const std::vector<ui::MonitorArea>& monitors) {
-  const int x = area.Left + area.Width / 2, y = area.Top + area.Height / 2;
-  for (const ui::MonitorArea& monitor : monitors)
-    if (x >= monitor.Left && x < monitor.Left + monitor.Width && y >= monitor.Top &&
-        y < monitor.Top + monitor.Height)
-      return &monitor;
-  return nullptr;
 }
 
 // On an axis, from a place in the far half of the monitor the slots run back towards its start.
@@ -36,7 +21,8 @@ ui::MonitorArea ui::FreePlace(const MonitorArea& wanted, const std::vector<Monit
     return std::none_of(taken.begin(), taken.end(),
                         [&place](const MonitorArea& other) { return Overlap(place, other); });
   };
-  const MonitorArea* on = MonitorOf(wanted, monitors);
+  const MonitorArea* on =
+      MonitorHolding(wanted.Left + wanted.Width / 2, wanted.Top + wanted.Height / 2, monitors);
   if (wanted.Width <= 0 || wanted.Height <= 0 || !on || free(wanted)) return wanted;
   const MonitorArea& monitor = *on;
   const int stepX = StepTowardsTheMiddle(wanted.Left, wanted.Width, monitor.Left, monitor.Width);

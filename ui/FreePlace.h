@@ -13,7 +13,7 @@
 // is on no monitor (it is brought back to one by TForm::KeepOnAMonitor's rule, not this one).
 #include <vector>
 
-#include "Backend.h"
+#include "Area.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 // The Windows program leaves this to the system's TrackPopupMenu, which sizes the menu itself.
 #include <vector>
 
-#include "Backend.h"
+#include "Area.h"
 
 namespace ui {
 

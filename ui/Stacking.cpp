@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
+#include "Area.h"
+
 namespace {
-bool Overlap(const ui::StackedWindow& a, const ui::StackedWindow& b) {
-  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
-         b.Top < a.Top + a.Height;
+ui::MonitorArea AreaOf(const ui::StackedWindow& window) {
+  return {window.Left, window.Top, window.Width, window.Height};
 }
 }  // namespace
 
@@ -18,7 +19,7 @@ ui::RaisePlan ui::PlanRaise(const std::vector<StackedWindow>& stack, std::size_t
   plan.Raise = !self.Shown;
   for (std::size_t index = 0; index < stack.size(); ++index) {
     const StackedWindow& other = stack[index];
-    if (index == form || !other.Shown || !Overlap(self, other)) continue;
+    if (index == form || !other.Shown || !Overlap(AreaOf(self), AreaOf(other))) continue;
     if (other.Ours) {
       if (!plan.Under) plan.Under = index;
       if (index < form) plan.Raise = true;  // the form lies over it

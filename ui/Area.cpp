@@ -1,0 +1,17 @@
+#include "Area.h"
+
+bool ui::Overlap(const MonitorArea& a, const MonitorArea& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+bool ui::Holds(const MonitorArea& area, int x, int y) {
+  return x >= area.Left && x < area.Left + area.Width && y >= area.Top &&
+         y < area.Top + area.Height;
+}
+
+const ui::MonitorArea* ui::MonitorHolding(int x, int y, const std::vector<MonitorArea>& monitors) {
+  for (const MonitorArea& monitor : monitors)
+    if (Holds(monitor, x, y)) return &monitor;
+  return nullptr;
+}
