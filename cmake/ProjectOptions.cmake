@@ -43,3 +43,8 @@ if(BUILD_TESTING)
   endif()
   include(GoogleTest)
 endif()
+
+# GoogleTest's header, parsed once per test program rather than once per file.
+function(dorvane_test_headers target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+endfunction()
