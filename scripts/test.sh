@@ -28,15 +28,15 @@ step "Packages"
 scripts/package.sh
 scripts/check-package.sh
 
-step "Windows build (the desktop suite runs its Dorvane.exe under Wine)"
-cmake --preset windows
-cmake --build --preset windows
+step "The Windows programs the desktop suite runs under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target dorvane_desktop_programs
 
 step "Linux build"
 cmake --preset dev
 cmake --build --preset dev
 
-# The sanitizers, the fuzzing session and the Windows build's tests under Wine run beside the
+# The sanitizers, the fuzzing session and the Windows build's own tests under Wine run beside the
 # desktop suite, which waits on its X sessions far more than it computes. Their output is shown
 # when the suite is done; the run fails if either side failed.
 mkdir -p build
@@ -51,6 +51,8 @@ side_log=build/side-steps.log
   scripts/fuzz.sh
 
   step "Core and window tests under Wine"
+  # The rest of the Windows build, under the lock the suite takes to build its Windows programs.
+  flock build/windows/build.lock cmake --build --preset windows
   # Their Wine prefix, booted first: a first start of Wine takes a while of its own.
   export WINEPREFIX=$PWD/build/windows/wine
   scripts/wine.sh wineboot --init >/dev/null 2>&1
@@ -61,6 +63,7 @@ side_steps=$!
 
 step "The tests of both programs and the desktop suite (sanitizers, fuzzing and Wine beside it)"
 desktop_started=$SECONDS
+# Four at a time on two cores: a scenario mostly waits on its X session and its programs.
 # A scenario that fails is run once more before the run fails; every such first failure is listed
 # below, so that none goes unseen (each is a flaky scenario to find the cause of).
 suite_status=0
