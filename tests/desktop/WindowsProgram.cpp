@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,12 +17,49 @@ namespace e2e {
 
 namespace {
 
-// Emptied once per test run. Each window manager's scenarios have a prefix of their own, so the
-// two run side by side: a Wine session (and a second instance of the clock) is per prefix.
-// (Asked when used: the window manager is chosen by the command line, after static start-up.)
+// An exclusive lock on a file, held until it goes (or, when never let go, until the process ends).
+// Not inherited: Wine's session outlives a scenario and must not keep a lock.
+class FileLock {
+ public:
+  enum Mode { kWait, kTry };
+  FileLock(const std::filesystem::path& file, Mode mode)
+      : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ < 0) throw std::runtime_error("cannot open " + file.string());
+    if (flock(fd_, mode == kWait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+      close(fd_);
+      fd_ = -1;
+      if (mode == kWait) throw std::runtime_error("cannot lock " + file.string());
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The Wine prefix of this scenario: one that no other running scenario holds, so that scenarios
+// under Wine run side by side (a Wine session, and a second instance of the clock, is per
+// prefix). The prefixes are emptied once per test run; each is booted by the first scenario that
+// takes it, and kept by the next ones. It is held as long as this process runs.
 std::filesystem::path WineFolder() {
-  const char* wm = std::getenv("DORVANE_TEST_WM");
-  return std::filesystem::path(DORVANE_WINE_FOLDER) / (wm && *wm ? wm : "openbox");
+  static const std::filesystem::path held = [] {
+    constexpr int kMostSideBySide = 64;
+    for (int slot = 0; slot < kMostSideBySide; ++slot) {
+      const auto folder =
+          std::filesystem::path(DORVANE_WINE_FOLDER) / ("slot" + std::to_string(slot));
+      std::filesystem::create_directories(folder);
+      static std::optional<FileLock> hold;
+      hold.emplace(folder / "held", FileLock::kTry);
+      if (hold->Held()) return folder;
+    }
+    throw std::runtime_error("every Wine prefix is held by another scenario");
+  }();
+  return held;
 }
 
 struct WineProcess {
@@ -87,25 +125,25 @@ Process WindowsProgram::StartUnderWine(const std::vector<std::string>& argv,
 }
 
 void WindowsProgram::BootPrefixIfMissing() {
-  std::filesystem::create_directories(WineFolder());
-  // One test process boots it; the others wait for it.
-  const int lock = open((WineFolder() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot lock the prefix");
   const auto booted = prefix_ / "booted";
-  if (!std::filesystem::exists(booted)) {
-    std::filesystem::remove_all(prefix_);
-    std::filesystem::create_directories(prefix_);
-    // Booted with a display, or its Wine session could not make windows.
-    Run({"wineboot", "--init"});
-    PlaceOpener(WineFolder(), "browser.sh");
-    Run({"wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t",
-         "REG_SZ", "/d", (WineFolder() / "browser.sh").string(), "/f"});
-    // A fresh prefix knows no .html files; on a Windows desktop they open in the browser.
-    Run({"wine", "reg", "add", "HKCR\\.html", "/ve", "/t", "REG_SZ", "/d", "htmlfile", "/f"});
-    std::ofstream(booted) << "ok\n";
-  }
-  flock(lock, LOCK_UN);
-  close(lock);
+  if (std::filesystem::exists(booted)) return;
+  // One prefix boots at a time: booting takes all the processor it gets, and scenarios running
+  // beside several boots would find their programs too slow to answer.
+  const auto lockFile = std::filesystem::path(DORVANE_WINE_FOLDER) / "booting";
+  const FileLock booting(lockFile, FileLock::kWait);
+  std::filesystem::remove_all(prefix_);
+  std::filesystem::create_directories(prefix_);
+  // Booted with a display, or its Wine session could not make windows.
+  Run({"wineboot", "--init"});
+  PlaceOpener(WineFolder(), "browser.sh");
+  Run({"wine", "reg", "add", "HKCU\\Software\\Wine\\WineBrowser", "/v", "Browsers", "/t", "REG_SZ",
+       "/d", (WineFolder() / "browser.sh").string(), "/f"});
+  // A fresh prefix knows no .html files; on a Windows desktop they open in the browser.
+  Run({"wine", "reg", "add", "HKCR\\.html", "/ve", "/t", "REG_SZ", "/d", "htmlfile", "/f"});
+  // Wine activates its theme (the system's colours among it) as the first program with the
+  // common controls starts: done here, so that every scenario finds the prefix as a user's is.
+  Run({"wine", DORVANE_PROBE, "colours"});
+  std::ofstream(booted) << "ok\n";
 }
 
 std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
@@ -313,9 +351,8 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
 }
 
 ::Window WindowsProgram::StartSlideShow() {
-  // Built beside the probe; Wine names its X window's class after the program file.
-  const auto slideShow =
-      std::filesystem::path(DORVANE_PROBE).parent_path() / "dorvane_slideshow.exe";
+  // Wine names its X window's class after the program file.
+  const std::filesystem::path slideShow = DORVANE_SLIDESHOW;
   return StartShowing(
       {"wine", slideShow.string()},
       [&] { return session_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");

@@ -1,9 +1,10 @@
 #pragma once
-// Dorvane.exe under Wine. The Wine prefix is made fresh once per test run (the first scenario
-// finds it missing and boots it on its own display) and kept between scenarios, with its Wine
-// session; each scenario ends its own Windows programs, the desktop's explorer among them. The
-// desktop's browser is a recording script; the other program typed into is Notepad. dorvane_probe,
-// a console program in the same prefix, tells what Windows itself reports.
+// Dorvane.exe under Wine. Each scenario takes a Wine prefix that no other running scenario holds;
+// the prefixes are made fresh once per test run (the first scenario to take one finds it missing
+// and boots it on its own display) and kept between scenarios, with their Wine sessions; each
+// scenario ends its own Windows programs, the desktop's explorer among them. The desktop's browser
+// is a recording script; the other program typed into is Notepad. dorvane_probe, a console program
+// in the same prefix, tells what Windows itself reports.
 #include <deque>
 #include <filesystem>
 #include <functional>

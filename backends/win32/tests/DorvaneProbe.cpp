@@ -369,6 +369,10 @@ int main(int argc, char** argv) {
   if (command == "cover" && argc > 5)
     return Cover(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
   if (command == "colours") {
+    // The common controls of the probe's manifest, loaded as the program's windows load them. In
+    // a fresh Wine prefix that first load activates Wine's theme and its colours for the user;
+    // this run still reads the colours from before (the tests boot a prefix with one such run).
+    if (!LoadLibraryW(L"comctl32.dll")) return 1;
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     std::printf("face=%d,%d,%d\n", GetRValue(face), GetGValue(face), GetBValue(face));
     return 0;
