@@ -136,6 +136,41 @@ TEST(PlanRaise, APeerOverTheFormKeepsItsPlaceThere) {
   EXPECT_FALSE(ui::PlanRaise({peer, form}, 1).Raise);
 }
 
+// A screen locker hides the session: over the form it keeps the form under it whatever else is
+// there, and a form found over it goes just under it.
+TEST(PlanRaise, AScreenLockerKeepsTheFormUnderIt) {
+  using W = ui::StackedWindow;
+  const W form{0, 0, 60, 24, true, false, false};
+  const W hiddenForm{0, 0, 60, 24, false, false, false};
+  const W locker{0, 0, 1920, 1080, true, false, false, true};
+  const W hiddenLocker{0, 0, 1920, 1080, false, false, false, true};
+  const W lockerElsewhere{1920, 0, 1920, 1080, true, false, false, true};
+  const W other{-100, -100, 200, 200, true, false, false};
+  const W menu{30, 12, 150, 288, true, true, false};
+  struct Case {
+    const char* what;
+    std::vector<W> stack;  // bottom to top
+    std::size_t form;
+    bool raise;
+    std::optional<std::size_t> under;
+  } cases[] = {
+      {"a locker over it", {form, locker}, 0, false, std::nullopt},
+      {"another program between it and a locker", {form, other, locker}, 0, false, std::nullopt},
+      {"another program over the locker over it", {form, locker, other}, 0, false, std::nullopt},
+      {"its menu over it, under a locker", {form, menu, locker}, 0, false, std::nullopt},
+      {"not shown yet, under a locker", {hiddenForm, locker}, 0, false, std::nullopt},
+      {"over a locker: just under it", {locker, form}, 1, true, 0},
+      {"over two lockers: under the lower", {locker, locker, other, form}, 3, true, 0},
+      {"a locker that is not shown", {form, hiddenLocker, other}, 0, true, std::nullopt},
+      {"a locker on another monitor", {form, lockerElsewhere, other}, 0, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const ui::RaisePlan plan = ui::PlanRaise(c.stack, c.form);
+    EXPECT_EQ(plan.Raise, c.raise) << c.what;
+    EXPECT_EQ(plan.Under, c.under) << c.what;
+  }
+}
+
 using BesideAnotherCopy = WindowTest;
 
 TEST_F(BesideAnotherCopy, TheClockStaysUnderAnotherCopysClockOverItAndComesBackJustUnderIt) {

@@ -8,7 +8,9 @@
 // the program (a second clock) is neither: one above the form never makes it raise, so two clocks
 // dragged over one another keep their order instead of taking turns on top each second; and when
 // another program's window makes the form raise, it goes no higher than just under the lowest
-// such form above it that overlaps it. Every backend's RaiseTopmost
+// such form above it that overlaps it. A screen locker's or screensaver's window hides the
+// session: a form that it overlaps stays under it for as long as it is there (no raise each
+// second), and one found over it goes just under it. Every backend's RaiseTopmost
 // follows it: the Win32 backend raises at each request, to the top or under our open windows (it
 // sees no other program's windows under Wine); the X11 backend restacks only a form this rule
 // finds out of place, since every restack there costs the program a wake-up; the headless backend
@@ -23,17 +25,20 @@ namespace ui {
 struct StackedWindow {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool Shown = true;
-  bool Ours = false;  // the program's own: its forms, its menu, its boxes
-  bool Peer = false;  // a form of another running copy of the program
+  bool Ours = false;         // the program's own: its forms, its menu, its boxes
+  bool Peer = false;         // a form of another running copy of the program
+  bool LocksScreen = false;  // a screen locker's or screensaver's window
 };
 
 struct RaisePlan {
   // The form is not shown, a shown window of another program above it overlaps it, or it lies
-  // over a window of ours that it overlaps.
+  // over a window of ours or a screen locker that it overlaps; never while a screen locker above
+  // it overlaps it.
   bool Raise = false;
   std::vector<std::size_t> CoveredBy;  // those windows of other programs (never a peer)
-  // The form goes just under this window: the lowest of those that overlap it among ours and the
-  // peers above it; with none, to the top.
+  // The form goes just under this window: the lowest screen locker below it that overlaps it;
+  // else the lowest of those that overlap it among ours and the peers above it; with none, to the
+  // top.
   std::optional<std::size_t> Under;
 };
 
