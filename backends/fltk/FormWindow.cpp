@@ -4,6 +4,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include "Area.h"
 #include "ScreenLayout.h"
 #include "TextFit.h"
 
@@ -240,6 +241,7 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
         peers = true;
       }
     if (peers) plan = ui::PlanRaise(places, form);
+    if (MarkScreenLockers(stack, places, form)) plan = ui::PlanRaise(places, form);
   }
   if (!plan || !plan->Raise) {
     stackingChanged_ = false;  // found on top: the server is not asked again until it changes
@@ -255,6 +257,35 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
                   [&stack](std::size_t above) { return stack[above].unmanaged; });
   RaiseUnmanaged(xid, plan->Under ? stack[*plan->Under].id : 0, overUnmanaged);
   if (overUnmanaged) opacityRewrites_ = kOpacityRewrites;  // mapped again
+}
+
+bool FormWindow::MarkScreenLockers(const std::vector<TopLevel>& stack,
+                                   std::vector<ui::StackedWindow>& places, std::size_t form) const {
+  // A screen locker or a screensaver is an unmanaged window over a whole monitor while another
+  // program holds the keyboard and the pointer: a slide show or a video shown that way takes no
+  // input from the rest of the desktop. Who holds them is asked only when such a window overlaps
+  // the form.
+  const auto areaOf = [](const ui::StackedWindow& window) {
+    return ui::MonitorArea{window.Left, window.Top, window.Width, window.Height};
+  };
+  const auto coversAMonitor = [&](const ui::StackedWindow& window) {
+    const auto& monitors = Layout().Monitors();
+    return std::any_of(monitors.begin(), monitors.end(), [&](const ScreenRect& monitor) {
+      return window.Left <= monitor.x && window.Top <= monitor.y &&
+             window.Left + window.Width >= monitor.x + monitor.width &&
+             window.Top + window.Height >= monitor.y + monitor.height;
+    });
+  };
+  std::vector<std::size_t> lockers;
+  for (std::size_t index = 0; index < stack.size(); ++index) {
+    const ui::StackedWindow& window = places[index];
+    if (index != form && stack[index].unmanaged && window.Shown && !window.Ours && !window.Peer &&
+        coversAMonitor(window) && ui::Overlap(areaOf(places[form]), areaOf(window)))
+      lockers.push_back(index);
+  }
+  if (lockers.empty() || !InputHeldByAnother()) return false;
+  for (const std::size_t index : lockers) places[index].LocksScreen = true;
+  return true;
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

@@ -161,6 +161,25 @@ bool OfClass(::Window window, const char* name) {
   return same;
 }
 
+bool InputHeldByAnother() {
+  // Asked by grabbing for a window never shown: the server answers "already grabbed" when
+  // another client holds the grab, and otherwise refuses it as "not viewable", taking nothing.
+  static const ::Window neverShown = [] {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    return XCreateWindow(fl_display, Root(), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                         CWOverrideRedirect, &attributes);
+  }();
+  const int keyboard =
+      XGrabKeyboard(fl_display, neverShown, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  const int pointer = XGrabPointer(fl_display, neverShown, False, 0, GrabModeAsync, GrabModeAsync,
+                                   None, None, CurrentTime);
+  // Neither can succeed for a window not shown; were one to, it is let go at once.
+  if (keyboard == GrabSuccess) XUngrabKeyboard(fl_display, CurrentTime);
+  if (pointer == GrabSuccess) XUngrabPointer(fl_display, CurrentTime);
+  return keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed;
+}
+
 void RaiseUnmanaged(::Window window, ::Window under, bool mapAgain) {
   if (mapAgain) {
     XUnmapWindow(fl_display, window);

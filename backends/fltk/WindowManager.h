@@ -43,6 +43,10 @@ std::vector<TopLevel> StackOfRoot(const std::vector<::Window>& ownTopLevels);
 // One round trip.
 bool OfClass(::Window window, const char* name);
 
+// Whether another program holds both the keyboard and the pointer, as a screen locker or
+// screensaver does to take every key and click. Two round trips; nothing is grabbed.
+bool InputHeldByAnother();
+
 // Back on top of its layer, for a window the window manager manages. A restack request only: the
 // keyboard focus stays where it is.
 void Raise(::Window window);
