@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -214,6 +216,107 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OverFullScreenTest,
                          testing::Values(FullScreen::PdfPresentation, FullScreen::Video), NameOf);
+
+// ---- a screen locker: the one window the clock stays under ----
+
+// A window over the whole screen that no window manager manages and that takes no input, as a
+// video player's or slide show's legacy full screen is: the clock comes over it as over any other.
+TEST_F(AboveEverythingTest, TheClockComesOverAnUnmanagedFullScreenWindowThatTakesNoInput) {
+  const ::Window clock = desktop.StartClock();
+  ASSERT_TRUE(TicksOnTheScreen(clock));
+  const Rgb cover{0x20, 0x40, 0x80};
+  others_.push_back(
+      Process::Group({DORVANE_SCREEN_COVER, "204080"}, {"DISPLAY=" + session.DisplayName()}));
+  ASSERT_TRUE(WaitFor([&] { return session.ClientNamed("shown").has_value(); }))
+      << "the full-screen window did not show";
+  const Rect c = session.Geometry(clock);
+  EXPECT_TRUE(
+      WaitFor([&] { return session.Capture(c).Count(cover, 3) < c.width * c.height / 2; }, 10s))
+      << "the full-screen window covers the clock";
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+  EXPECT_TRUE(session.KeyboardFree() && session.PointerFree());
+}
+
+enum class Locker { I3lock, GtkLike };
+
+std::string LockerName(const testing::TestParamInfo<Locker>& info) {
+  return info.param == Locker::I3lock ? "I3lock" : "GtkLike";
+}
+
+class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParamInterface<Locker> {
+ protected:
+  static constexpr Rgb kLockColour{0x20, 0x40, 0x80};
+
+  // Locks the screen: i3lock, or a stand-in for the GTK lockers (unmanaged, full screen, holding
+  // the keyboard and the pointer, raising itself over any window that comes over it). Returns
+  // once the lock screen holds the input.
+  void Lock() {
+    const std::vector<std::string> argv =
+        GetParam() == Locker::I3lock
+            ? std::vector<std::string>{"i3lock", "--nofork", "--color=204080"}
+            : std::vector<std::string>{DORVANE_SCREEN_COVER, "--lock", "204080"};
+    others_.push_back(Process::Group(argv, {"DISPLAY=" + session.DisplayName()}));
+    if (!WaitFor([&] { return !session.KeyboardFree() && !session.PointerFree(); }, 20s))
+      throw std::runtime_error("the locker never took the keyboard and the pointer");
+  }
+  void Unlock() { others_.pop_back(); }
+
+  bool OnlyTheLockScreenAt(const Rect& area) const {
+    return session.Capture(area).Count(kLockColour, 3) == area.width * area.height;
+  }
+};
+
+TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
+  const ::Window clock = desktop.StartClock();
+  ASSERT_TRUE(TicksOnTheScreen(clock));
+  const Rect c = session.Geometry(clock);
+  // The clock's restacks and maps from here on, from the server's reports of the root's children.
+  Display* watch = XOpenDisplay(session.DisplayName().c_str());
+  ASSERT_NE(watch, nullptr);
+  XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+  XSync(watch, False);
+
+  Lock();
+  EXPECT_TRUE(WaitFor([&] { return OnlyTheLockScreenAt(c); }, 10s))
+      << "the clock shows over the lock screen";
+  // For three seconds, three of the clock's ticks, each of which would raise a clock that fought
+  // the locker: no look shows the clock, and the clock neither restacks nor maps itself.
+  while (XPending(watch)) {
+    XEvent event;
+    XNextEvent(watch, &event);
+  }
+  int looks = 0, clockSeen = 0, restacks = 0;
+  const auto until = std::chrono::steady_clock::now() + 3s;
+  while (std::chrono::steady_clock::now() < until) {
+    ++looks;
+    if (!OnlyTheLockScreenAt(c)) ++clockSeen;
+    while (XPending(watch)) {
+      XEvent event;
+      XNextEvent(watch, &event);
+      if ((event.type == ConfigureNotify && event.xconfigure.window == clock) ||
+          (event.type == MapNotify && event.xmap.window == clock))
+        ++restacks;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  XCloseDisplay(watch);
+  EXPECT_EQ(clockSeen, 0) << "looks showing the clock over the lock screen, of " << looks;
+  EXPECT_EQ(restacks, 0) << "the clock restacked itself under the lock screen";
+
+  const auto unlocked = std::chrono::steady_clock::now();
+  Unlock();
+  const bool back = WaitFor([&] { return session.Capture(c).Count(kLockColour, 3) == 0; }, 10s);
+  std::cout << "The clock on the screen "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - unlocked)
+                   .count()
+            << " ms after the unlock\n";
+  EXPECT_TRUE(back) << "the lock screen is still where the clock is";
+  EXPECT_TRUE(TicksOnTheScreen(clock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lockers, UnderAScreenLocker,
+                         testing::Values(Locker::I3lock, Locker::GtkLike), LockerName);
 
 // A program of the Wayland desktop itself, not an X client: Xwayland's stacking does not know
 // it, and only the compositor puts the clock over it.

@@ -824,6 +824,14 @@ bool XSession::PointerFree() const {
   return free;
 }
 
+bool XSession::KeyboardFree() const {
+  const bool free = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
+                                  GrabModeAsync, CurrentTime) == GrabSuccess;
+  if (free) XUngrabKeyboard(display_, CurrentTime);
+  XSync(display_, False);
+  return free;
+}
+
 void XSession::Press(unsigned button) const {
   XTestFakeButtonEvent(display_, button, True, CurrentTime);
   XSync(display_, False);

@@ -156,6 +156,8 @@ class XSession {
   Point Pointer() const;  // where the pointer is, on the screen
   // No program holds the pointer grabbed (a menu, a window manager's move).
   bool PointerFree() const;
+  // No program holds the keyboard grabbed (a screen locker, a menu).
+  bool KeyboardFree() const;
   void Press(unsigned button) const;
   void Release(unsigned button) const;
   void Click(unsigned button) const;
