@@ -72,6 +72,24 @@ TEST_F(StartupTest, BesideAnotherCopysClocksItStartsInTheNearestFreePlaceUpTheCo
   Form1 = nullptr;
 }
 
+// Another copy started at the same moment that shows its clock in the corner while this one
+// waits its turn to place its own: this one is placed after it, a slot up, not on the same pixels.
+TEST_F(StartupTest, StartedTogetherWithAnotherCopyItStandsBesideThatCopysClock) {
+  TearDown();
+  desktop.Reset();
+  desktop.copyStartingTogether = ui::MonitorArea{1860, 1056, 60, 24};
+  InitializeUnit1();
+  ApplicationScope scope;
+  Application->CreateForm(&Form1);
+  Form1->Show();
+  EXPECT_FALSE(desktop.copyStartingTogether.has_value()) << "the other copy never went first";
+  const ui::FormLook& look = desktop.At(desktop.FirstForm()).form;
+  EXPECT_EQ(look.Left, 1860);
+  EXPECT_EQ(look.Top, 1032);
+  EXPECT_TRUE(desktop.At(desktop.FirstForm()).visible);
+  Form1 = nullptr;
+}
+
 TEST_F(StartupTest, ScreenSizeDecidesTheCorner) {
   TearDown();
   desktop.Reset();

@@ -13,6 +13,7 @@
 // ui::CurrentBackend().
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ class Backend {
   // Where the shown forms of other running copies of this program are (asked once, as a form is
   // first shown: FreePlace.h).
   virtual std::vector<MonitorArea> OtherCopiesForms() = 0;
+  // Runs `work` while no other running copy of this program runs its own: a form placed and
+  // shown in it is seen by a copy started at the same moment, which then places its own beside
+  // it, and sees the form of one that went first.
+  virtual void ApartFromOtherCopies(const std::function<void()>& work) = 0;
   // The running program's file, for the default application title.
   virtual std::string ExecutablePath() = 0;
 

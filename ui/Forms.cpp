@@ -81,12 +81,18 @@ HWND TForm::CreateHandle() {
 
 void TForm::Show() {
   (void)Handle();
-  if (!shownBefore_) {
-    shownBefore_ = true;
-    TakeAFreePlace();
-  }
   visible_ = true;
-  ui::CurrentBackend().ShowForm(handle_);
+  ui::Backend& backend = ui::CurrentBackend();
+  if (shownBefore_) {
+    backend.ShowForm(handle_);
+    return;
+  }
+  shownBefore_ = true;
+  // Placed and shown in one step, so that two copies started together stand apart.
+  backend.ApartFromOtherCopies([this, &backend] {
+    TakeAFreePlace();
+    backend.ShowForm(handle_);
+  });
 }
 
 void TForm::TakeAFreePlace() {

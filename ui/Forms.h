@@ -35,7 +35,8 @@ class TForm : public TWinControl, private ui::NativeEvents {
 
   bool Visible() const { return visible_; }
   // The first time, a form that would stand where a form of another running copy of the program
-  // stands goes to the nearest free place first (FreePlace.h).
+  // stands goes to the nearest free place first (FreePlace.h), also when the two copies start at
+  // the same moment.
   void Show();
   // Closing the main form ends the application; any other form is hidden.
   void Close();

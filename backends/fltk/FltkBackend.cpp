@@ -8,6 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "BackendEvents.h"
 #include "FormWindow.h"
@@ -110,6 +112,51 @@ std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
                      layout.ToUnits(place.Width), layout.ToUnits(place.Height)});
   }
   return forms;
+}
+
+void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
+  OpenDisplayOrExit();
+  // Copies of this user's take turns by a lock file of theirs, in their runtime folder (else a
+  // file of their own in /tmp, never through a link): some X servers (Xwayland under KWin) let
+  // other clients on while one holds the server. With no such file to be had, or after five
+  // seconds of waiting for a copy stuck in its turn, this one goes on.
+  struct Turn {
+    int fd = -1;
+    Turn() {
+      const char* folder = std::getenv("XDG_RUNTIME_DIR");
+      const std::string path =
+          folder && *folder ? std::string(folder) + "/dorvane-first-show.lock"
+                            : "/tmp/dorvane-first-show-" + std::to_string(getuid()) + ".lock";
+      fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+      for (int waited = 0; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
+        if (waited == 500) {
+          close(fd);
+          fd = -1;
+          return;
+        }
+        usleep(10000);
+      }
+    }
+    ~Turn() {
+      if (fd >= 0) close(fd);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+  } turn;
+  // With the server held, no other client's request is carried out: a copy on another machine
+  // asks about the forms shown only once this one's form is mapped (an unmanaged window is mapped
+  // at once, with no window manager to wait for).
+  struct ServerHeld {
+    ServerHeld() { XGrabServer(fl_display); }
+    ~ServerHeld() {
+      XSync(fl_display, False);
+      XUngrabServer(fl_display);
+      XFlush(fl_display);
+    }
+    ServerHeld(const ServerHeld&) = delete;
+    ServerHeld& operator=(const ServerHeld&) = delete;
+  } held;
+  work();
 }
 
 std::string Desktop::ExecutablePath() {

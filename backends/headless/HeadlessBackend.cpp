@@ -367,6 +367,14 @@ std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
   return forms;
 }
 
+void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
+  if (copyStartingTogether) {
+    OpenOtherCopyForm(*copyStartingTogether);
+    copyStartingTogether.reset();
+  }
+  work();
+}
+
 void Desktop::BringToTop(HWND window) {
   if (std::erase(stacking, window) == 0) throw std::invalid_argument("the window is not shown");
   stacking.push_back(window);

@@ -128,6 +128,9 @@ class Desktop final : public ui::Backend {
   HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
   // Another copy of the program shows its form there, on top of all.
   HWND OpenOtherCopyForm(const ui::MonitorArea& area);
+  // Another copy started at the same moment, which shows its form there first while this one
+  // waits to place its own (ApartFromOtherCopies).
+  std::optional<ui::MonitorArea> copyStartingTogether;
   void BringToTop(HWND window);
 
   // ---- stacking: the shown windows, bottom to top ----
@@ -141,6 +144,7 @@ class Desktop final : public ui::Backend {
   int ScreenHeight() override { return screenHeight; }
   std::vector<ui::MonitorArea> Monitors() override;
   std::vector<ui::MonitorArea> OtherCopiesForms() override;
+  void ApartFromOtherCopies(const std::function<void()>& work) override;
   std::string ExecutablePath() override { return executablePath; }
   HWND CreateApplicationWindow(const std::string& title) override;
   void SetApplicationTitle(HWND application, const std::string& title) override;

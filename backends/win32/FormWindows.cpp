@@ -311,6 +311,28 @@ std::vector<ui::MonitorArea> Win32Backend::OtherCopiesForms() {
   return forms;
 }
 
+void Win32Backend::ApartFromOtherCopies(const std::function<void()>& work) {
+  // A mutex of the user's session that every copy holds while it places and shows its first
+  // form. Waited for a few seconds at most, and gone without when it cannot be made: a copy stuck
+  // there must not keep this one's clock from showing, which matters more than its place.
+  struct Turn {
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, "Local\\Dorvane.FirstShow");
+    bool held = false;
+    Turn() {
+      if (!mutex) return;
+      const DWORD waited = WaitForSingleObject(mutex, 5000);
+      held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;  // abandoned: its copy ended
+    }
+    ~Turn() {
+      if (held) ReleaseMutex(mutex);
+      if (mutex) CloseHandle(mutex);
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+  } turn;
+  work();
+}
+
 std::vector<Win32Backend::Stacked> Win32Backend::OwnStack(HWND form) const {
   // Other copies' forms over the form come first, a question or two to the system at each raise.
   // With none of our menus and boxes open, which we know without asking, nothing else is asked.

@@ -31,6 +31,7 @@ class Win32Backend final : public ui::Backend {
   int ScreenHeight() override;
   std::vector<ui::MonitorArea> Monitors() override;
   std::vector<ui::MonitorArea> OtherCopiesForms() override;
+  void ApartFromOtherCopies(const std::function<void()>& work) override;
   std::string ExecutablePath() override;
 
   HWND CreateApplicationWindow(const std::string& title) override;

@@ -16,8 +16,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "Desktop.h"
 
@@ -611,6 +614,47 @@ TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   EXPECT_TRUE(WaitForTick(clocks.blue));
   EXPECT_FALSE(second.Poll().has_value());
   EXPECT_EQ(desktop.TheProgram().Clocks().size(), 2u);
+}
+
+// Two clocks started at the same moment (a launcher clicked twice, two entries started with the
+// session): each is placed seeing the other, so one stands in the corner and one just above it.
+TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
+  desktop.Launch({});
+  desktop.Launch({"25"});
+  std::vector<::Window> clocks;
+  ASSERT_TRUE(WaitFor([&] { return (clocks = desktop.TheProgram().Clocks()).size() == 2; }, 30s))
+      << "two clocks never showed";
+  for (const ::Window clock : clocks) ASSERT_TRUE(desktop.TheProgram().WaitUntilReady(clock));
+  const Rect corner{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24};
+  const Rect above{corner.x, corner.y - 24, 60, 24};
+  ::Window red = 0, blue = 0;  // the clock counting the overrun, and the one counting 25 minutes
+  ASSERT_TRUE(WaitFor([&] {
+    if (desktop.Shows(clocks[0], kBlue) == desktop.Shows(clocks[1], kBlue)) return false;
+    std::tie(red, blue) = desktop.Shows(clocks[0], kBlue) ? std::pair(clocks[1], clocks[0])
+                                                          : std::pair(clocks[0], clocks[1]);
+    return desktop.Shows(red, kRed);
+  })) << "the two clocks never showed their own counts";
+  const std::set<std::pair<int, int>> places{
+      {session->Geometry(red).x, session->Geometry(red).y},
+      {session->Geometry(blue).x, session->Geometry(blue).y}};
+  EXPECT_EQ(places, (std::set<std::pair<int, int>>{{corner.x, corner.y}, {above.x, above.y}}))
+      << "the clocks do not stand one above the other in the corner";
+  // Both readable at once, look after look over three ticks, from when the screen shows both
+  // counts (a compositor shows a new window's frames a moment later: mutter fades it in).
+  const Rect redPlace = session->Geometry(red), bluePlace = session->Geometry(blue);
+  ASSERT_TRUE(WaitFor([&] {
+    return TextPixels(session->Capture(redPlace), kRed) >= 10 &&
+           TextPixels(session->Capture(bluePlace), kBlue) >= 10;
+  })) << "the screen never shows both counts";
+  int looks = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 3s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
+    const Image redSeen = session->Capture(redPlace), blueSeen = session->Capture(bluePlace);
+    EXPECT_GE(TextPixels(redSeen, kRed), 10) << "look " << looks << ": the red clock unreadable";
+    EXPECT_EQ(TextPixels(redSeen, kBlue), 0) << "look " << looks << ": the blue clock over it";
+    EXPECT_GE(TextPixels(blueSeen, kBlue), 10) << "look " << looks << ": the blue unreadable";
+    EXPECT_EQ(TextPixels(blueSeen, kRed), 0) << "look " << looks << ": the red clock over it";
+  }
 }
 
 TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
