@@ -578,6 +578,21 @@ struct TwoClocks {
   ::Window red, blue;
 };
 
+// Two clocks, the red one (counting the overrun) and the blue one (counting 25 minutes), both
+// readable at once, look after look over three ticks: each place on the screen shows its own
+// clock's text and nothing of the other's.
+void ExpectBothReadable(const XSession& session, const Rect& red, const Rect& blue) {
+  int looks = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 3s;
+       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
+    const Image redSeen = session.Capture(red), blueSeen = session.Capture(blue);
+    EXPECT_GE(TextPixels(redSeen, kRed), 10) << "look " << looks << ": the red clock unreadable";
+    EXPECT_EQ(TextPixels(redSeen, kBlue), 0) << "look " << looks << ": the blue clock over it";
+    EXPECT_GE(TextPixels(blueSeen, kBlue), 10) << "look " << looks << ": the blue unreadable";
+    EXPECT_EQ(TextPixels(blueSeen, kRed), 0) << "look " << looks << ": the red clock over it";
+  }
+}
+
 TwoClocks StartTwoClocks(Desktop& desktop) {
   XSession& session = desktop.Session();
   const ::Window first = desktop.StartClock();
@@ -599,17 +614,7 @@ TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   // A compositor may take a moment to show the new clock at all (mutter fades it in).
   ASSERT_TRUE(WaitFor([&] { return TextPixels(session->Capture(above), kBlue) >= 10; }, 10s))
       << "the screen never shows the second clock";
-  // Both readable at once, look after look over three ticks: each place on the screen shows its
-  // own clock's text and nothing of the other's.
-  int looks = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 3s;
-       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
-    const Image lower = session->Capture(first), upper = session->Capture(above);
-    EXPECT_GE(TextPixels(lower, kRed), 10) << "look " << looks << ": the first clock unreadable";
-    EXPECT_EQ(TextPixels(lower, kBlue), 0) << "look " << looks << ": the second clock over it";
-    EXPECT_GE(TextPixels(upper, kBlue), 10) << "look " << looks << ": the second unreadable";
-    EXPECT_EQ(TextPixels(upper, kRed), 0) << "look " << looks << ": the first clock over it";
-  }
+  ExpectBothReadable(*session, first, above);
   EXPECT_TRUE(WaitForTick(clocks.red));
   EXPECT_TRUE(WaitForTick(clocks.blue));
   EXPECT_FALSE(second.Poll().has_value());
@@ -639,22 +644,14 @@ TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
       {session->Geometry(blue).x, session->Geometry(blue).y}};
   EXPECT_EQ(places, (std::set<std::pair<int, int>>{{corner.x, corner.y}, {above.x, above.y}}))
       << "the clocks do not stand one above the other in the corner";
-  // Both readable at once, look after look over three ticks, from when the screen shows both
-  // counts (a compositor shows a new window's frames a moment later: mutter fades it in).
+  // Both readable from when the screen shows both counts (a compositor shows a new window's
+  // frames a moment later: mutter fades it in).
   const Rect redPlace = session->Geometry(red), bluePlace = session->Geometry(blue);
   ASSERT_TRUE(WaitFor([&] {
     return TextPixels(session->Capture(redPlace), kRed) >= 10 &&
            TextPixels(session->Capture(bluePlace), kBlue) >= 10;
   })) << "the screen never shows both counts";
-  int looks = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 3s;
-       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
-    const Image redSeen = session->Capture(redPlace), blueSeen = session->Capture(bluePlace);
-    EXPECT_GE(TextPixels(redSeen, kRed), 10) << "look " << looks << ": the red clock unreadable";
-    EXPECT_EQ(TextPixels(redSeen, kBlue), 0) << "look " << looks << ": the blue clock over it";
-    EXPECT_GE(TextPixels(blueSeen, kBlue), 10) << "look " << looks << ": the blue unreadable";
-    EXPECT_EQ(TextPixels(blueSeen, kRed), 0) << "look " << looks << ": the red clock over it";
-  }
+  ExpectBothReadable(*session, redPlace, bluePlace);
 }
 
 TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
