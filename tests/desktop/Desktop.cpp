@@ -190,4 +190,21 @@ void Desktop::EnterMinutes(::Window clock, const std::string& minutes) {
   if (!WaitUntilGone(dialog)) throw std::runtime_error("the dialog did not close");
 }
 
+int StackPosition(Display* display, ::Window window) {
+  ::Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  for (;;) {
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return -1;
+    if (children) XFree(children);
+    if (parent == root) break;
+    window = parent;
+  }
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return -1;
+  int position = -1;
+  for (unsigned int i = 0; i < count; ++i)
+    if (children[i] == window) position = static_cast<int>(i);
+  if (children) XFree(children);
+  return position;
+}
+
 }  // namespace e2e

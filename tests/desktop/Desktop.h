@@ -75,4 +75,8 @@ class Desktop {
   std::size_t clocksBefore_ = 0;  // shown when the last program was started
 };
 
+// Stacking position among the root window's children (higher is nearer the top) of the window's
+// top-level ancestor, its frame under a reparenting window manager; -1 for a window gone.
+int StackPosition(Display* display, ::Window window);
+
 }  // namespace e2e

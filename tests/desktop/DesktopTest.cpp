@@ -89,25 +89,6 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   EXPECT_EQ(session->Geometry(clock), corner) << "no frame around it";
 }
 
-// Stacking position among the root window's children (higher is nearer the top) of the window's
-// top-level ancestor, its frame under openbox.
-int StackPosition(Display* display, ::Window window) {
-  ::Window root = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  for (;;) {
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return -1;
-    if (children) XFree(children);
-    if (parent == root) break;
-    window = parent;
-  }
-  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return -1;
-  int position = -1;
-  for (unsigned int i = 0; i < count; ++i)
-    if (children[i] == window) position = static_cast<int>(i);
-  if (children) XFree(children);
-  return position;
-}
-
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   // What lies under the clock: a window of a known colour over the whole screen, shown first.
   const Rgb under{0, 64, 128};

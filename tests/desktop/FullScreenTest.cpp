@@ -261,6 +261,15 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
   }
   void Unlock() { others_.pop_back(); }
 
+  // The topmost window over the whole screen: the lock screen's.
+  ::Window LockScreen() const {
+    const Rect screen{0, 0, session.ScreenWidth(), session.ScreenHeight()};
+    const std::vector<::Window> windows = session.TopLevels();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+      if (session.Viewable(*window) && session.Geometry(*window) == screen) return *window;
+    return 0;
+  }
+
   bool OnlyTheLockScreenAt(const Rect& area) const {
     return session.Capture(area).Count(kLockColour, 3) == area.width * area.height;
   }
@@ -279,6 +288,11 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
   Lock();
   EXPECT_TRUE(WaitFor([&] { return OnlyTheLockScreenAt(c); }, 10s))
       << "the clock shows over the lock screen";
+  // A clock raised over the locker before it took the input goes under it at its next tick.
+  EXPECT_TRUE(WaitFor([&] {
+    const ::Window lock = LockScreen();
+    return lock && StackPosition(session.Dpy(), clock) < StackPosition(session.Dpy(), lock);
+  })) << "the clock stays over the lock screen in the stacking order";
   // For three seconds, three of the clock's ticks, each of which would raise a clock that fought
   // the locker: no look shows the clock, and the clock neither restacks nor maps itself.
   while (XPending(watch)) {

@@ -117,9 +117,14 @@ class WindowsProgramTest : public testing::Test {
   // The clock in the middle of the screen, where the boxes open over it, and its About box open,
   // two raises later; the About box's X window.
   ::Window OpenAboutOverTheClock(::Window clock) {
-    XMoveWindow(session.Dpy(), clock, 610, 500);
-    XSync(session.Dpy(), False);
-    EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }));
+    // Asked again until it is there: a window manager still taking the window over places it by
+    // its own rule.
+    EXPECT_TRUE(WaitFor([&] {
+      if (session.Geometry(clock).x == 610) return true;
+      XMoveWindow(session.Dpy(), clock, 610, 500);
+      XSync(session.Dpy(), False);
+      return false;
+    }));
     const ::Window menu = desktop.OpenMenu(clock);
     EXPECT_TRUE(WaitForTwoTicks());
     EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32768,TForm");
