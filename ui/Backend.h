@@ -59,6 +59,11 @@ inline constexpr int kMaxInputLength = 255;
 
 class NativeEvents;  // what a backend reports of a form (BackendEvents.h)
 
+// How long a copy waits for its turn to show its first form (Backend::ApartFromOtherCopies)
+// before it goes on without one: a copy stuck in its turn must not keep this one's clock from
+// showing, which matters more than its place.
+inline constexpr int kTurnWaitMilliseconds = 5000;
+
 class Backend {
  public:
   virtual ~Backend() = default;

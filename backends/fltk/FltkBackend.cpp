@@ -118,8 +118,8 @@ void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
   OpenDisplayOrExit();
   // Copies of this user's take turns by a lock file of theirs, in their runtime folder (else a
   // file of their own in /tmp, never through a link): some X servers (Xwayland under KWin) let
-  // other clients on while one holds the server. With no such file to be had, or after five
-  // seconds of waiting for a copy stuck in its turn, this one goes on.
+  // other clients on while one holds the server. With no such file to be had, or once the wait
+  // for a turn is over (ui::kTurnWaitMilliseconds), this one goes on.
   struct Turn {
     int fd = -1;
     Turn() {
@@ -129,7 +129,7 @@ void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
                             : "/tmp/dorvane-first-show-" + std::to_string(getuid()) + ".lock";
       fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
       for (int waited = 0; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
-        if (waited == 500) {
+        if (waited * 10 >= ui::kTurnWaitMilliseconds) {
           close(fd);
           fd = -1;
           return;

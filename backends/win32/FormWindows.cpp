@@ -313,14 +313,13 @@ std::vector<ui::MonitorArea> Win32Backend::OtherCopiesForms() {
 
 void Win32Backend::ApartFromOtherCopies(const std::function<void()>& work) {
   // A mutex of the user's session that every copy holds while it places and shows its first
-  // form. Waited for a few seconds at most, and gone without when it cannot be made: a copy stuck
-  // there must not keep this one's clock from showing, which matters more than its place.
+  // form; gone without when it cannot be made, or once the wait for it is over.
   struct Turn {
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "Local\\Dorvane.FirstShow");
     bool held = false;
     Turn() {
       if (!mutex) return;
-      const DWORD waited = WaitForSingleObject(mutex, 5000);
+      const DWORD waited = WaitForSingleObject(mutex, ui::kTurnWaitMilliseconds);
       held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;  // abandoned: its copy ended
     }
     ~Turn() {
