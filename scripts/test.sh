@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the packages and Debian's checks of them, the core and window tests,
-# again under sanitizers, a bounded fuzzing session, both programs in real X sessions (the desktop
+# Builds and runs every test: the core and window tests, again under sanitizers, a bounded fuzzing
+# session, the packages and Debian's checks of them, both programs in real X sessions (the desktop
 # suite: the Linux program and Dorvane.exe under Wine, each as built and as packaged) and the core
 # and window tests of the Windows build under Wine.
 #
@@ -23,10 +23,6 @@ step() { echo "== $1 (at ${SECONDS} s)"; }
 
 step "Format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
-
-step "Packages"
-scripts/package.sh
-scripts/check-package.sh
 
 step "The Windows programs the desktop suite runs under Wine"
 cmake --preset windows >/dev/null
@@ -63,7 +59,8 @@ side_steps=$!
 
 step "The tests of both programs and the desktop suite (sanitizers, fuzzing and Wine beside it)"
 desktop_started=$SECONDS
-# Four at a time on two cores: a scenario mostly waits on its X session and its programs.
+# Five at a time on two cores (a Windows scenario counts as two): a scenario mostly waits on its X
+# session and its programs.
 # A scenario that fails is run once more before the run fails; every such first failure is listed
 # below, so that none goes unseen (each is a flaky scenario to find the cause of).
 suite_status=0
