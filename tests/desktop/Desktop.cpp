@@ -184,7 +184,7 @@ bool Desktop::WaitUntilGone(::Window box) const {
 void Desktop::EnterMinutes(::Window clock, const std::string& minutes) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed(kQueryTitle);
-  WaitForFocus(dialog);
+  if (!WaitForFocus(dialog)) throw std::runtime_error("the dialog did not get the keyboard");
   session_->Type(minutes);
   session_->Key(XK_Return);
   if (!WaitUntilGone(dialog)) throw std::runtime_error("the dialog did not close");

@@ -60,7 +60,7 @@ class Desktop {
   // Waits for a managed window with this title, then points at it so keys go to it.
   ::Window WaitForWindowNamed(const std::string& title);
   // The keys go to a box once the window manager has given it the focus.
-  bool WaitForFocus(::Window window) const;
+  [[nodiscard]] bool WaitForFocus(::Window window) const;
   // A box is gone once it is hidden and the window manager has moved the focus off it; a person's
   // next click comes later still. (Under mutter the focus moves a moment after the box hides: a
   // menu opened in that moment is closed by it.)

@@ -394,7 +394,7 @@ TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   desktop.CloseMenu(menu);
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
-  desktop.WaitForFocus(dialog);
+  ASSERT_TRUE(desktop.WaitForFocus(dialog)) << "the dialog has the keyboard";
   session->Type("7");
   session->Key(XK_Escape);
   EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));

@@ -228,7 +228,7 @@ class DesktopTheme : public testing::Test {
   // A box's look, from its first line of text; then closed with Enter.
   void CheckBox(::Window box, const Theme& theme, const std::string& firstLine,
                 const std::string& what) {
-    desktop.WaitForFocus(box);
+    ASSERT_TRUE(desktop.WaitForFocus(box)) << what << " has the keyboard";
     const Rect r = Session().Geometry(box);
     // Drawn all at once (double-buffered): once its background covers most of it and text
     // stands on it. Not yet drawn, it is one colour (black under a compositor).
@@ -251,7 +251,7 @@ class DesktopTheme : public testing::Test {
     CheckBox(desktop.WaitForWindowNamed(kBoxTitle), theme, "About", "the About box");
     desktop.ChooseRow(clock, kCustomTimeRow);
     const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
-    desktop.WaitForFocus(query);
+    ASSERT_TRUE(desktop.WaitForFocus(query)) << "the custom-time dialog has the keyboard";
     Session().Type("0");  // replaces the selected text: Enter then warns
     CheckBox(query, theme, "Countdown Minutes", "the custom-time dialog");
     CheckBox(desktop.WaitForWindowNamed(kBoxTitle), theme,

@@ -233,7 +233,7 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
   desktop.ChooseRow(clock, k30MinutesRow);
   desktop.ChooseRow(clock, kCustomTimeRow);
   const ::Window window = desktop.WaitForWindowNamed(kQueryTitle);
-  desktop.WaitForFocus(window);
+  ASSERT_TRUE(desktop.WaitForFocus(window)) << "the dialog has the keyboard";
   auto dialog = Dialog();
   EXPECT_EQ(Fact(dialog, "title"), kQueryTitle);
   EXPECT_TRUE(HasLine(dialog, "control=Static:Countdown Minutes"));
@@ -252,7 +252,7 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
   EXPECT_TRUE(WaitForLabel("24:5[0-9]"));
   // Opened again, it offers the minutes typed last.
   desktop.ChooseRow(clock, kCustomTimeRow);
-  desktop.WaitForFocus(desktop.WaitForWindowNamed(kQueryTitle));
+  ASSERT_TRUE(desktop.WaitForFocus(desktop.WaitForWindowNamed(kQueryTitle)));
   EXPECT_TRUE(HasLine(Dialog(), "control=Edit:25"));
 }
 
@@ -264,7 +264,7 @@ TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
     desktop.ChooseRow(clock, row);
     const ::Window box = desktop.WaitForWindowNamed(row == kAboutRow ? kBoxTitle : kQueryTitle);
     if (row == kCustomTimeRow) {
-      desktop.WaitForFocus(box);
+      ASSERT_TRUE(desktop.WaitForFocus(box)) << "the dialog has the keyboard";
       session.Type("7");
     }
     program.ProbeLines({"close-dialog"});
@@ -286,7 +286,7 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
                     [](const std::string& line) { return line.rfind("control=Button:", 0) == 0; }),
       1);
   EXPECT_TRUE(HasLine(box, "control=Button:OK"));
-  desktop.WaitForFocus(warning);
+  ASSERT_TRUE(desktop.WaitForFocus(warning)) << "the warning has the keyboard";
   session.Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return !session.Viewable(warning); }));
 
@@ -295,18 +295,17 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
   box = Dialog();
   EXPECT_EQ(Fact(box, "title"), "Dorvane");
   EXPECT_TRUE(HasLine(box, "control=Static:About||Dorvane||version 1.3||www.example.com||"));
-  desktop.WaitForFocus(about);
+  ASSERT_TRUE(desktop.WaitForFocus(about)) << "the About box has the keyboard";
   session.Key(XK_Return);
   EXPECT_TRUE(WaitFor([&] { return !session.Viewable(about); }));
 }
 
 TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   const ::Window clock = desktop.StartClock();
-  const ::Window about = OpenAboutOverTheClock(clock);
+  OpenAboutOverTheClock(clock);
   EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32770,TForm");
   EXPECT_EQ(Window()["topmost"], "1") << "the clock still stays on top";
-  desktop.WaitForFocus(about);
-  session.Key(XK_Return);
+  // The box is left open: the scenario's end ends the program with it.
 }
 
 TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
@@ -326,8 +325,6 @@ TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
       if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++differing;
     }
   EXPECT_EQ(differing, 0) << "the clock shows through its own box";
-  desktop.WaitForFocus(about);
-  session.Key(XK_Return);
 }
 
 // A full-screen slide show that is itself always on top and takes the top back at every slide,
@@ -530,7 +527,7 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
     }
     const Rect d = session.Geometry(dialog);
     EXPECT_NEAR(d.x + d.width / 2, session.ScreenWidth() / 2, 2) << "the dialog centred";
-    desktop.WaitForFocus(dialog);
+    EXPECT_TRUE(desktop.WaitForFocus(dialog)) << "the dialog has the keyboard";
     session.Key(XK_Escape);
     EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
     return sizes;
