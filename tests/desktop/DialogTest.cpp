@@ -163,7 +163,9 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       session.AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 1});
       break;
   }
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); })) << "the box is still open";
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); }))
+      << "the box is still open; the keyboard is at \"" << session.Title(session.Focus()) << "\" ("
+      << session.Focus() << "), the box is " << window;
 
   if (box == Box::Error) {
     // The error ends the start; its box closed, the program exits normally.

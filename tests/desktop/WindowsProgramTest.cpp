@@ -473,12 +473,9 @@ TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner
   program.ProbeLines({"move", "3000", "2000"});
   EXPECT_EQ(Window()["rect"], "3000,2000,3060,2024");
   program.ProbeLines({"display-changed"});
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
-      },
-      5s))
-      << "not back in the corner";
+  EXPECT_TRUE(WaitFor([&] {
+    return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
+  })) << "not back in the corner";
 }
 
 TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange) {
