@@ -273,6 +273,24 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
   bool OnlyTheLockScreenAt(const Rect& area) const {
     return session.Capture(area).Count(kLockColour, 3) == area.width * area.height;
   }
+
+  // The whole screen as a look saw it, kept for reading the failure; says where it went and
+  // where the clock then stood in X's order.
+  std::string SaveTheScreen(int look, ::Window clock) const {
+    const std::filesystem::path folder = DORVANE_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" +
+                       std::to_string(getpid()) + "-look" + std::to_string(look) + ".ppm";
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string path = (folder / name).string();
+    session.Capture({0, 0, session.ScreenWidth(), session.ScreenHeight()}).SavePpm(path);
+    const ::Window lock = LockScreen();
+    const bool clockUnder =
+        lock && StackPosition(session.Dpy(), clock) < StackPosition(session.Dpy(), lock);
+    return "look " + std::to_string(look) + " saved in " + path + ", the clock " +
+           (clockUnder ? "under" : "not under") + " the lock screen in X's order then";
+  }
 };
 
 TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
@@ -299,22 +317,29 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
     XEvent event;
     XNextEvent(watch, &event);
   }
-  int looks = 0, clockSeen = 0, restacks = 0;
+  int looks = 0, clockSeen = 0, restacks = 0, lockerRestacks = 0;
+  std::string firstSeen;  // what the first look that showed more than the lock screen saw
   const auto until = std::chrono::steady_clock::now() + 3s;
   while (std::chrono::steady_clock::now() < until) {
     ++looks;
-    if (!OnlyTheLockScreenAt(c)) ++clockSeen;
+    if (!OnlyTheLockScreenAt(c)) {
+      if (++clockSeen == 1) firstSeen = SaveTheScreen(looks, clock);
+    }
     while (XPending(watch)) {
       XEvent event;
       XNextEvent(watch, &event);
       if ((event.type == ConfigureNotify && event.xconfigure.window == clock) ||
           (event.type == MapNotify && event.xmap.window == clock))
         ++restacks;
+      else if (event.type == ConfigureNotify && event.xconfigure.window == LockScreen())
+        ++lockerRestacks;
     }
     std::this_thread::sleep_for(100ms);
   }
   XCloseDisplay(watch);
-  EXPECT_EQ(clockSeen, 0) << "looks showing the clock over the lock screen, of " << looks;
+  EXPECT_EQ(clockSeen, 0) << "looks showing the clock over the lock screen, of " << looks
+                          << " (the lock screen restacked or moved " << lockerRestacks
+                          << " times meanwhile); " << firstSeen;
   EXPECT_EQ(restacks, 0) << "the clock restacked itself under the lock screen";
 
   const auto unlocked = std::chrono::steady_clock::now();

@@ -196,15 +196,13 @@ std::vector<bool> Image::Shape(Rgb background) const {
 }
 
 void Image::SavePpm(const std::string& path) const {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
+  std::ofstream file(path, std::ios::binary);
+  file << "P6\n" << width_ << " " << height_ << "\n255\n";
   for (const Rgb& p : pixels_) {
-    const unsigned char rgb[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                  static_cast<unsigned char>(p.b)};
-    std::fwrite(rgb, 1, 3, file);
+    const char rgb[3] = {static_cast<char>(p.r), static_cast<char>(p.g), static_cast<char>(p.b)};
+    file.write(rgb, 3);
   }
-  std::fclose(file);
+  if (!file.flush()) throw std::runtime_error("cannot write " + path);
 }
 
 // ---- XSession ----
