@@ -12,7 +12,8 @@
 // session: a form that it overlaps stays under it for as long as it is there (no raise each
 // second), and one found over it goes just under it. Every backend's RaiseTopmost
 // follows it: the Win32 backend raises at each request, to the top or under our open windows (it
-// sees no other program's windows under Wine); the X11 backend restacks only a form this rule
+// sees no other program's windows under Wine), unless the form already lies just under the window
+// the rule names; the X11 backend restacks only a form this rule
 // finds out of place, since every restack there costs the program a wake-up; the headless backend
 // restacks its fake desktop by it for the window's tests.
 #include <cstddef>

@@ -209,7 +209,15 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) {
 
 void Win32Backend::RaiseTopmost(HWND window) {
   const HWND after = RaiseInsertAfter(window);
-  if (after) SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!after) return;
+  // Already just under that window: nothing is asked. Under Wine every placing sends the X window
+  // manager the window's states again, and mutter raises a window each time it is told "above".
+  if (after != HWND_TOPMOST) {
+    HWND next = GetWindow(after, GW_HWNDNEXT);
+    while (next && !IsWindowVisible(next)) next = GetWindow(next, GW_HWNDNEXT);
+    if (next == window) return;
+  }
+  SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 HWND Win32Backend::RaiseInsertAfter(HWND window) const {
