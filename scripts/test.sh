@@ -61,14 +61,17 @@ step "The tests of both programs and the desktop suite (sanitizers, fuzzing and 
 desktop_started=$SECONDS
 # Five at a time on two cores (a Windows scenario counts as two): a scenario mostly waits on its X
 # session and its programs.
-# A scenario that fails is run once more before the run fails; every such first failure is listed
-# below, so that none goes unseen (each is a flaky scenario to find the cause of).
+# A scenario that fails is run once more before the run fails; every try that failed is listed
+# below from CTest's own log of the run, so that none goes unseen (each is a flaky scenario to find
+# the cause of).
 suite_status=0
-ctest --preset dev --repeat until-pass:2 | tee build/dev/ctest-output.txt || suite_status=$?
+ctest --preset dev --repeat until-pass:2 || suite_status=$?
 echo "The Linux tests and the desktop suite took $((SECONDS - desktop_started)) s"
-if grep -q '\*\*\*' build/dev/ctest-output.txt; then
-  echo "Failed at the first try, passed at the second:"
-  grep '\*\*\*' build/dev/ctest-output.txt
+failed_tries=$(awk '/^Test Failed\./ { getline; sub(/^"/, ""); sub(/" end time:.*/, ""); print }' \
+  build/dev/Testing/Temporary/LastTest.log)
+if [ -n "$failed_tries" ]; then
+  echo "Tries that failed (a scenario listed once passed at its second):"
+  echo "$failed_tries" | sort | uniq -c
 fi
 
 side_status=0
