@@ -11,6 +11,7 @@
 
 #include "CommandLineCases.h"
 #include "Desktop.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
@@ -18,6 +19,9 @@ using namespace e2e;
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
+
+// What a package can get wrong: a box titled Dorvane though the Linux file is lower case.
+SCENARIOS("CommandLineTest.*").Packaged();
 
 class CommandLineTest : public testing::Test {
  protected:

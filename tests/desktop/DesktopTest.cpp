@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "Desktop.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
@@ -59,6 +60,9 @@ class DesktopTest : public testing::Test {
   XSession* session = &desktop.Session();
 };
 
+SCENARIOS("DesktopTest.StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent")
+    .Everyday()
+    .Packaged();
 TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   const ::Window clock = StartClock();
   const Rect corner{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24};
@@ -89,7 +93,9 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   EXPECT_EQ(session->Geometry(clock), corner) << "no frame around it";
 }
 
+SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255").Everyday();
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
+  NEEDS(Need::Compositor, *session);
   // What lies under the clock: a window of a known colour over the whole screen, shown first.
   const Rgb under{0, 64, 128};
   const ::Window background =
@@ -117,6 +123,7 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   EXPECT_TRUE(blended()) << "the window under it came over the clock";
 }
 
+SCENARIOS("DesktopTest.ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt").Everyday();
 TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window clock = StartClock();
   Display* display = session->Dpy();
@@ -146,6 +153,7 @@ TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
       << "the screen shows the cover where the clock is";
 }
 
+SCENARIOS("DesktopTest.TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram").Everyday();
 TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) {
   const ::Window clock = StartClock();
   // Another program of the same platform, with a user typing into it for five seconds while the
@@ -166,6 +174,7 @@ TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) 
   EXPECT_TRUE(session->Viewable(clock));
 }
 
+SCENARIOS("DesktopTest.ShowsLabel1InBlueThenCountsTheOverrunInRed").Everyday();
 TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   const auto started = std::chrono::steady_clock::now();
   const ::Window clock = StartClock();
@@ -193,6 +202,7 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   EXPECT_TRUE(Shows(clock, kRed));
 }
 
+SCENARIOS("DesktopTest.MenuOpensAtThePointerWithItsSixteenRowsOnScreen").Everyday();
 TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   const ::Window clock = StartClock();
   const ::Window menu = OpenMenu(clock);
@@ -265,6 +275,7 @@ TEST_F(DesktopTest, TheClockTicksWhileItsMenuIsOpen) {
   desktop.CloseMenu(menu);
 }
 
+SCENARIOS("DesktopTest.APresetTurnsTheTextBlueAtTheNextTick").Everyday();
 TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
@@ -276,6 +287,7 @@ TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   desktop.CloseMenu(menu);
 }
 
+SCENARIOS("DesktopTest.CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog").Everyday();
 TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
   const ::Window clock = StartClock();
   ChooseRow(clock, kCustomTimeRow);
@@ -309,6 +321,7 @@ TEST_F(DesktopTest, ACustomTimeMarksItsRowAndShowsItsMinutesInTheCaption) {
   desktop.CloseMenu(menu);
 }
 
+SCENARIOS("DesktopTest.CustomTimeOfZeroWarnsAndCountsTheOverrun").Everyday();
 TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   const ::Window clock = StartClock();
   ChooseRow(clock, k30MinutesRow);  // first a preset, so the red after the warning is new
@@ -406,6 +419,7 @@ TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   desktop.CloseMenu(menu);
 }
 
+SCENARIOS("DesktopTest.DoubleClickStartsTheChosenDurationAgain").Everyday();
 TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
@@ -415,6 +429,7 @@ TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   EXPECT_EQ(session->Geometry(clock).x, session->ScreenWidth() - 60) << "a click is no drag";
 }
 
+SCENARIOS("DesktopTest.LeftDragMovesTheWindowByThePointersDistance").Everyday();
 TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
   const ::Window clock = StartClock();
   const Rect start = session->Geometry(clock);
@@ -531,6 +546,7 @@ TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   EXPECT_EQ(session->Geometry(clock), start);
 }
 
+SCENARIOS("DesktopTest.ExitEndsTheProgramWithStatusZero").Everyday();
 TEST_F(DesktopTest, ExitEndsTheProgramWithStatusZero) {
   const ::Window clock = StartClock();
   ChooseRow(clock, kExitRow);
@@ -584,6 +600,7 @@ TwoClocks StartTwoClocks(Desktop& desktop) {
   return {first, desktop.StartClock({"25"})};
 }
 
+SCENARIOS("DesktopTest.ASecondInstanceRunsBesideTheFirst").Everyday();
 TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   const TwoClocks clocks = StartTwoClocks(desktop);
   Process& second = desktop.LastStarted();
@@ -604,6 +621,7 @@ TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
 
 // Two clocks started at the same moment (a launcher clicked twice, two entries started with the
 // session): each is placed seeing the other, so one stands in the corner and one just above it.
+SCENARIOS("DesktopTest.TwoClocksStartedTogetherStandOneAboveTheOther").Everyday();
 TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
   desktop.Launch({});
   desktop.Launch({"25"});
@@ -635,6 +653,7 @@ TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
   ExpectBothReadable(*session, redPlace, bluePlace);
 }
 
+SCENARIOS("DesktopTest.TwoClocksDraggedOverOneAnotherKeepTheirOrder").Everyday();
 TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
   const TwoClocks clocks = StartTwoClocks(desktop);
   const Rect first = session->Geometry(clocks.red);
@@ -668,6 +687,7 @@ TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
   EXPECT_TRUE(WaitForTick(clocks.blue));
 }
 
+SCENARIOS("DesktopTest.HelpOpensTheHelpPageBesideTheProgram").Packaged();
 TEST_F(DesktopTest, HelpOpensTheHelpPageBesideTheProgram) {
   const ::Window clock = StartClock();
   ChooseRow(clock, kHelpRow);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "Desktop.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
@@ -201,6 +202,10 @@ void ExpectTheLook(XSession& session, const Image& image, const Ink& line, const
   EXPECT_NEAR(line.Height(), own.height, 2) << "\"" << text << "\"";
   EXPECT_NEAR(line.Width(), own.width, std::max(3.0, own.width * 0.08)) << "\"" << text << "\"";
 }
+
+// The Linux program's menu and boxes in the look an X settings manager serves; the Windows
+// program's are Windows' own.
+SCENARIOS("DesktopTheme.*").OnlyFor(kLinux);
 
 class DesktopTheme : public testing::Test {
  protected:

@@ -1,7 +1,7 @@
 // The boxes and the custom-time dialog of both programs (the Linux one and Dorvane.exe under Wine),
 // in a real X session under each window manager of the suite: every way a desktop offers to close
 // them, how they look, and that nothing done to them hides the clock. What cannot apply to one
-// program or window manager is listed in not-applicable.txt.
+// program or desktop is declared beside the scenario.
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib defines macros (None, Bool) that its names would clash with.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Desktop.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
@@ -122,8 +123,28 @@ struct Closing {
 
 class BoxCloses : public testing::TestWithParam<Closing> {};
 
+// Wine has no way to refuse one program its timer, so the start-up error box cannot be brought up
+// under it.
+SCENARIOS("EveryWay/BoxCloses.*/Error*:Dialogs/EachBox.*/Error").OnlyFor(kLinux);
+// Every day: the custom time cancelled or asked to close, the About box's close button, the
+// warning by Alt+F4.
+SCENARIOS(
+    "EveryWay/BoxCloses.AndTheProgramGoesOn/CustomTimeByCancel:"
+    "EveryWay/BoxCloses.AndTheProgramGoesOn/CustomTimeByCloseRequest:"
+    "EveryWay/BoxCloses.AndTheProgramGoesOn/AboutByCloseButton:"
+    "EveryWay/BoxCloses.AndTheProgramGoesOn/WarningByAltF4")
+    .Everyday();
 TEST_P(BoxCloses, AndTheProgramGoesOn) {
   const auto [box, way] = GetParam();
+  if (way == Way::CloseButton) {
+    // The suite's input (XTest) reaches only X clients under gnome-shell 43's Xwayland (22.1): a
+    // click on the close button gnome-shell draws in an X window's title bar does nothing (an
+    // xmessage window stayed open, and its own button, an X client's, closed it), and mutter's
+    // remote desktop interface moved no pointer here (relative moves left it in the middle of the
+    // screen; absolute ones need a screen cast, which needs PipeWire). Alt+F4 is typed on
+    // gnome-shell's own keyboard through that interface.
+    NOT_UNDER("gnome-wayland", "the suite's clicks reach no title bar gnome-shell draws");
+  }
   Dialogs desktop;
   XSession& session = desktop.Session();
   const ::Window window = desktop.Open(box);
@@ -269,6 +290,9 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
 
 class EachMessageBox : public testing::TestWithParam<Box> {};
 
+// These are the FLTK boxes' own look (FLTK's grey, no icon block); Windows draws its message boxes
+// itself.
+SCENARIOS("Dialogs/EachMessageBox.*").OnlyFor(kLinux);
 TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed) {
   const Box box = GetParam();
   Dialogs desktop;
@@ -293,6 +317,10 @@ TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed
   }
 }
 
+// Wine passes a window manager's minimise request for a box without a minimise button to no
+// Windows program: the box stays hidden in X while Windows has it shown, so the program cannot
+// answer it.
+SCENARIOS("Dialogs/EachBox.CannotBeMinimisedOrMaximisedNorHideTheClock/*").OnlyFor(kLinux);
 TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
   const Box box = GetParam();
   Dialogs desktop;

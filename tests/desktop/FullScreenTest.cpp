@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Desktop.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
@@ -61,6 +62,16 @@ enum class FullScreen { PdfPresentation, Video };
 std::string NameOf(const testing::TestParamInfo<FullScreen>& info) {
   return info.param == FullScreen::PdfPresentation ? "PdfPresentation" : "Video";
 }
+
+// Over a focused full-screen window, on every workspace, through "show desktop", under a screen
+// locker: every day. Under Wine the clock is a window the X window manager manages like any other,
+// so X's full-screen layers, workspaces and "show desktop" treat it as they treat every Windows
+// program's window; what Windows promises, topmost over a topmost slide show, is the Windows
+// program's own scenario (WindowsProgramTest, the slide show). Windows shows its lock screen on a
+// secure desktop of its own, where no program's window can show.
+SCENARIOS("Kinds/OverFullScreenTest.*:AboveEverythingTest.*:Lockers/UnderAScreenLocker.*")
+    .Everyday()
+    .OnlyFor(kLinux);
 
 class AboveEverythingTest : public testing::Test {
  protected:
@@ -222,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverFullScreenTest,
 // A window over the whole screen that no window manager manages and that takes no input, as a
 // video player's or slide show's legacy full screen is: the clock comes over it as over any other.
 TEST_F(AboveEverythingTest, TheClockComesOverAnUnmanagedFullScreenWindowThatTakesNoInput) {
+  // xfwm4 stops compositing an opaque unmanaged window that covers the whole screen (its
+  // unredirect_overlays setting, on by default) and, while one is mapped, unmaps its own composited
+  // output. A window one pixel shorter, which xfwm4 keeps composited, shows the clock over it.
+  NOT_UNDER("xfwm4", "no window is seen over such a window, whatever X's stacking says");
+  // gnome-shell's screenshot, the only way the suite reads its screen, fails now and then while
+  // such a window is mapped ("cannot read the screen": twice of two runs on a quiet machine, never
+  // of two under load, when the clock was seen over the window).
+  NOT_UNDER("gnome-wayland", "its screen cannot be read reliably while such a window is mapped");
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rgb cover{0x20, 0x40, 0x80};
@@ -294,6 +313,11 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
 };
 
 TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
+  // A Wayland session locks with its compositor's own lock screen, drawn over every surface,
+  // Xwayland's among them; an X locker there holds only Xwayland's input. KWin's lock screen
+  // (kscreenlocker) and gnome-shell's need a login session (logind), which a headless compositor
+  // here does not have.
+  NEEDS(Need::XDesktop);
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rect c = session.Geometry(clock);
@@ -360,6 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Lockers, UnderAScreenLocker,
 // A program of the Wayland desktop itself, not an X client: Xwayland's stacking does not know
 // it, and only the compositor puts the clock over it.
 TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenuShow) {
+  NEEDS(Need::WaylandCompositor);
   const ::Window clock = desktop.StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   others_.push_back(
@@ -386,6 +411,7 @@ TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenu
 // Typed on the compositor's own keyboard, where a person's keys go: the clock over the window,
 // raising itself each second, never takes the keyboard from it.
 TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTicksOverIt) {
+  NEEDS(Need::WaylandCompositor);
   const ::Window clock = desktop.StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   const std::string typed = (folder_ / "typed").string();

@@ -14,9 +14,13 @@
 
 #include "Desktop.h"
 #include "LinuxProgram.h"
+#include "Scenario.h"
 
 namespace {
 using namespace e2e;
+
+SCENARIOS("LinuxProgramTest.*:NoDisplayTest.*").OnlyFor(kLinux);
+SCENARIOS("LinuxProgramTest.TheClockIsInNoListOfTheWindowManagers").Everyday();
 
 class LinuxProgramTest : public testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Desktop.h"
+#include "Scenario.h"
 #include "TextSharpness.h"
 #include "XSession.h"
 
@@ -24,6 +25,14 @@ using namespace e2e;
 constexpr Rgb kFace{240, 240, 240};
 // The count's digits at 96 DPI, in pixel rows, smoothed edges included (as measured).
 constexpr int kCountHeightAt96 = 14;
+
+// The Linux program's monitor and Xft.dpi scenarios change monitors in the Xorg dummy server. Wine
+// keeps its monitors and reads its density at start, so the Windows program's are sent by the probe
+// and set in the registry (WindowsProgramTest: WM_DPICHANGED, WM_DISPLAYCHANGE, AtDesktopDensity).
+SCENARIOS(
+    "MonitorTest.*:*/StartCorner.*:*/LowerResolution.*:*/MenuOnSecondMonitor.*:*/AtDensity.*:"
+    "*/DensityChanges.*")
+    .OnlyFor(kLinux);
 
 class MonitorTest : public testing::Test {
  protected:
@@ -383,7 +392,10 @@ int NotBlended(const Image& screen, const Image& window, Rgb under) {
 // A user's 200 % session under KDE's and GNOME's Wayland compositors, as XSession starts it: X
 // programs drawn one to one in the output's pixels, sized by Xft.dpi 192. (At scale 1 every other
 // scenario runs there.)
+SCENARIOS("OutputScaleTest.*").Everyday();
 TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMenuAtThePointer) {
+  // On an X desktop a 200 % session is Xft.dpi 192, which AtDensity and DensityChanges cover.
+  NEEDS(Need::WaylandCompositor);
   Desktop desktop(XServer::Xvfb, 2);
   XSession& session = desktop.Session();
   // Xwayland's screen has the output's pixels: twice the 1280 × 1024 logical ones.

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "Desktop.h"
+#include "Scenario.h"
 #include "TextSharpness.h"
 #include "WindowsProgram.h"
 
@@ -27,6 +28,11 @@ using namespace e2e;
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
+
+// The Windows program's own scenarios: every day, under every desktop it runs on. Its clock under
+// a changing desktop density too, where every scenario runs.
+SCENARIOS("WindowsProgramTest.*").Everyday().OnlyFor(kWindows);
+SCENARIOS("Dpi/AtDesktopDensity.*").OnlyFor(kWindows);
 
 class WindowsProgramTest : public testing::Test {
  protected:
@@ -308,6 +314,14 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   // The box is left open: the scenario's end ends the program with it.
 }
 
+SCENARIOS("WindowsProgramTest.TheScreenShowsTheAboutBoxWholeOverTheClock")
+    .KnownFault(
+        kWindows, "mutter",
+        "under Wine, mutter gives the clock the X focus when it first shows, refuses it to "
+        "the About box (_NET_WM_STATE_DEMANDS_ATTENTION) and stacks the box just under the "
+        "focused clock, so the translucent clock is drawn over its own box although "
+        "Windows' order has the box on top (WindowsStacksTheMenuAndTheAboutBoxAboveTheClock, "
+        "which holds)");
 TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
   const ::Window clock = desktop.StartClock();
   const ::Window about = OpenAboutOverTheClock(clock);
@@ -372,6 +386,14 @@ TEST_F(WindowsProgramTest,
 // What the screen shows at the clock's place (the root window's pixels, not the clock's own) once
 // Windows has it above the focused full-screen slide show: its text, not the white slide.
 TEST_F(WindowsProgramTest, TheScreenShowsTheClockOverAFocusedFullScreenSlideShow) {
+  // Wine maps the full-screen slide show to an X window with _NET_WM_STATE_FULLSCREEN and the clock
+  // to a managed one with _NET_WM_STATE_ABOVE; openbox stacks a focused full-screen window in a
+  // layer above its "above" layer and carries out the clock's raise only inside that lower layer.
+  // WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop checks Windows' order
+  // there.
+  NOT_UNDER("openbox",
+            "the screen shows the slide over the clock while Windows stacks the clock "
+            "above it");
   const ::Window clock = desktop.StartClock();
   StartPresentation();
   ASSERT_TRUE(WaitFor([&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s))
@@ -479,6 +501,7 @@ TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner
 }
 
 TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange) {
+  NOT_UNDER("mutter", "mutter itself pulls a window placed partly off the screen back onto it");
   // Dragging stays unrestricted: a clock the user left partly off the screen is not brought back.
   const ::Window clock = desktop.StartClock();
   program.ProbeLines({"move", "1250", "1010"});

@@ -242,14 +242,13 @@ void XSession::StartServer(XServer server) {
   number_ = std::stoi(number);
 }
 
-namespace {
-std::string ManagerName() {
+std::string XSession::DesktopOfThisRun() {
   const char* wanted = std::getenv("DORVANE_TEST_WM");
   return wanted && *wanted ? wanted : "openbox";
 }
 
-WindowManager ManagerOfThisRun() {
-  const std::string name = ManagerName();
+WindowManager XSession::ManagerOfThisRun() {
+  const std::string name = DesktopOfThisRun();
   if (name == "openbox") return WindowManager::Openbox;
   if (name == "mutter") return WindowManager::Mutter;
   if (name == "kwin") return WindowManager::KWin;
@@ -260,7 +259,6 @@ WindowManager ManagerOfThisRun() {
       "DORVANE_TEST_WM is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " +
       name);
 }
-}  // namespace
 
 XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) {
   char folder[] = "/tmp/dorvane-wm-XXXXXX";
@@ -283,8 +281,8 @@ XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) 
   unwedging_ = {};  // stopped and joined: the session is ready
 }
 
-bool XSession::OnWayland() const {
-  return manager_ == WindowManager::KWinWayland || manager_ == WindowManager::GnomeWayland;
+bool XSession::IsWayland(WindowManager manager) {
+  return manager == WindowManager::KWinWayland || manager == WindowManager::GnomeWayland;
 }
 
 void XSession::StartCompositor() {
@@ -406,7 +404,7 @@ void XSession::EndWedgedChildren(std::stop_token starting, pid_t group, pid_t gn
 }
 
 void XSession::StartWindowManager() {
-  const std::string name = ManagerName();
+  const std::string name = DesktopOfThisRun();
 
   // Window managers as users run them, each with its default configuration, read from the
   // system's folders because the configuration, data and cache homes are an empty folder of our

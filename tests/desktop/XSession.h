@@ -101,6 +101,11 @@ class XSession {
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
+  // The desktop DORVANE_TEST_WM names for this run ("openbox" when it names none), and its window
+  // manager.
+  static std::string DesktopOfThisRun();
+  static WindowManager ManagerOfThisRun();
+
   Display* Dpy() const { return display_; }
   WindowManager Manager() const { return manager_; }
   int OutputScale() const { return outputScale_; }
@@ -117,7 +122,8 @@ class XSession {
   // Under a Wayland compositor: whether one runs, and a program of its session started as its
   // native Wayland clients are (GTK's Wayland backend, drawn without a GPU; the compositor's
   // session bus), not through Xwayland.
-  bool OnWayland() const;
+  bool OnWayland() const { return IsWayland(manager_); }
+  static bool IsWayland(WindowManager manager);
   Process StartNative(const std::vector<std::string>& argv) const;
 
   // Programs' top-level windows, with their WM_CLASS class or WM_NAME: those the window manager
@@ -175,7 +181,7 @@ class XSession {
   void WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const;
   // A click of the left button on something the window manager draws (a title bar's button):
   // under KWin on Wayland with its own pointer, which is where it hears it; elsewhere with XTest.
-  // (gnome-shell's own pointer cannot be moved here: see not-applicable.txt.)
+  // (gnome-shell's own pointer cannot be moved here: see BoxCloses in DialogTest.cpp.)
   void WindowManagerClick(int x, int y) const;
 
   // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a

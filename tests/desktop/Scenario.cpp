@@ -1,0 +1,132 @@
+#include "Scenario.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+namespace e2e {
+namespace {
+
+struct Fault {
+  std::string program, desktop, cause;
+};
+
+struct Declaration {
+  std::vector<std::string> patterns;
+  std::set<Tier> tiers;
+  std::string onlyFor;  // empty: both programs
+  std::vector<Fault> faults;
+};
+
+std::vector<Declaration>& Declarations() {
+  static std::vector<Declaration> declarations;
+  return declarations;
+}
+
+// GoogleTest's own pattern rule: "*" any text, "?" one character, the rest itself.
+bool Matches(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') return Matches(pattern + 1, name) || (*name && Matches(pattern, name + 1));
+  if (*name == '\0') return false;
+  return (*pattern == '?' || *pattern == *name) && Matches(pattern + 1, name + 1);
+}
+
+bool Names(const Declaration& declaration, const std::string& name) {
+  return std::any_of(declaration.patterns.begin(), declaration.patterns.end(),
+                     [&](const std::string& p) { return Matches(p.c_str(), name.c_str()); });
+}
+
+}  // namespace
+
+Scenarios::Scenarios(std::string pattern) : index_(Declarations().size()) {
+  Declaration declaration;
+  std::istringstream patterns(pattern);
+  for (std::string one; std::getline(patterns, one, ':');) declaration.patterns.push_back(one);
+  Declarations().push_back(std::move(declaration));
+}
+
+Scenarios& Scenarios::Everyday() {
+  Declarations()[index_].tiers.insert(Tier::Everyday);
+  return *this;
+}
+
+Scenarios& Scenarios::Packaged() {
+  Declarations()[index_].tiers.insert(Tier::Packaged);
+  return *this;
+}
+
+Scenarios& Scenarios::OnlyFor(const char* program) {
+  Declarations()[index_].onlyFor = program;
+  return *this;
+}
+
+Scenarios& Scenarios::KnownFault(const char* program, const char* desktop, const char* cause) {
+  Declarations()[index_].faults.push_back({program, desktop, cause});
+  return *this;
+}
+
+std::optional<std::string> Unmet(Need need, const XSession* session) {
+  const std::string desktop = XSession::DesktopOfThisRun();
+  const bool wayland = XSession::IsWayland(XSession::ManagerOfThisRun());
+  switch (need) {
+    case Need::Compositor:
+      if (!session) throw std::logic_error("whether a compositor runs is read from the session");
+      if (session->Composited()) return std::nullopt;
+      return "needs a compositor: none runs under " + desktop + " (_NET_WM_CM_S0 has no owner)";
+    case Need::WaylandCompositor:
+      if (wayland) return std::nullopt;
+      return "needs a Wayland compositor: " + desktop + " is an X window manager";
+    case Need::XDesktop:
+      if (!wayland) return std::nullopt;
+      return "needs an X desktop: " + desktop + " is a Wayland compositor, and X is its Xwayland";
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> AllScenarios() {
+  std::vector<std::string> names;
+  const testing::UnitTest& suite = *testing::UnitTest::GetInstance();
+  for (int i = 0; i < suite.total_test_suite_count(); ++i) {
+    const testing::TestSuite& tests = *suite.GetTestSuite(i);
+    for (int j = 0; j < tests.total_test_count(); ++j)
+      names.push_back(std::string(tests.name()) + "." + tests.GetTestInfo(j)->name());
+  }
+  return names;
+}
+
+std::vector<Listed> ScenariosOf(const Run& run) {
+  const std::vector<std::string> names = AllScenarios();
+  std::ostringstream unnamed;
+  for (const Declaration& declaration : Declarations())
+    for (const std::string& pattern : declaration.patterns)
+      if (std::none_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return Matches(pattern.c_str(), n.c_str()); }))
+        unnamed << " '" << pattern << "'";
+  if (!unnamed.str().empty())
+    throw std::runtime_error("these scenario patterns name no scenario:" + unnamed.str());
+
+  std::vector<Listed> listed;
+  for (const std::string& name : names) {
+    bool inTier = !run.tier, forProgram = true, knownFault = false;
+    for (const Declaration& declaration : Declarations()) {
+      if (!Names(declaration, name)) continue;
+      if (run.tier && declaration.tiers.count(*run.tier)) inTier = true;
+      if (!declaration.onlyFor.empty() && declaration.onlyFor != run.program) forProgram = false;
+      for (const Fault& fault : declaration.faults)
+        if (fault.program == run.program && fault.desktop == run.desktop) knownFault = true;
+    }
+    if (inTier && forProgram) listed.push_back({name, knownFault});
+  }
+  return listed;
+}
+
+std::optional<Tier> TierNamed(const std::string& name) {
+  if (name == "everyday") return Tier::Everyday;
+  if (name == "packaged") return Tier::Packaged;
+  if (name == "whole") return std::nullopt;
+  throw std::runtime_error("a tier is everyday, packaged or whole, not " + name);
+}
+
+}  // namespace e2e
