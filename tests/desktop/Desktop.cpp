@@ -177,6 +177,9 @@ bool Desktop::WaitForFocus(::Window window) const {
 bool Desktop::WaitUntilGone(::Window box) const {
   if (!WaitFor([&] { return !session_->Viewable(box); })) return false;
   if (!WaitFor([&] { return session_->Focus() != box; }, 10s)) return false;
+  // A person's next click comes a moment after: nothing on the screen tells when a window
+  // manager has finished with a closed window (mutter moves the focus a moment after the box
+  // hides), so this wait is a pause, not a state.
   std::this_thread::sleep_for(200ms);
   return true;
 }

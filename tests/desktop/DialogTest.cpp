@@ -134,17 +134,16 @@ SCENARIOS(
     "EveryWay/BoxCloses.AndTheProgramGoesOn/AboutByCloseButton:"
     "EveryWay/BoxCloses.AndTheProgramGoesOn/WarningByAltF4")
     .Everyday();
+// The suite's input (XTest) reaches only X clients under gnome-shell 43's Xwayland (22.1): a click
+// on the close button gnome-shell draws in an X window's title bar does nothing (an xmessage
+// window stayed open, and its own button, an X client's, closed it), and mutter's remote desktop
+// interface moved no pointer here (relative moves left it in the middle of the screen; absolute
+// ones need a screen cast, which needs PipeWire). Alt+F4 is typed on gnome-shell's own keyboard
+// through that interface.
+SCENARIOS("EveryWay/BoxCloses.*/*ByCloseButton")
+    .NotUnder("gnome-wayland", "the suite's clicks reach no title bar gnome-shell draws");
 TEST_P(BoxCloses, AndTheProgramGoesOn) {
   const auto [box, way] = GetParam();
-  if (way == Way::CloseButton) {
-    // The suite's input (XTest) reaches only X clients under gnome-shell 43's Xwayland (22.1): a
-    // click on the close button gnome-shell draws in an X window's title bar does nothing (an
-    // xmessage window stayed open, and its own button, an X client's, closed it), and mutter's
-    // remote desktop interface moved no pointer here (relative moves left it in the middle of the
-    // screen; absolute ones need a screen cast, which needs PipeWire). Alt+F4 is typed on
-    // gnome-shell's own keyboard through that interface.
-    NOT_UNDER("gnome-wayland", "the suite's clicks reach no title bar gnome-shell draws");
-  }
   Dialogs desktop;
   XSession& session = desktop.Session();
   const ::Window window = desktop.Open(box);
@@ -343,6 +342,8 @@ TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
     EXPECT_TRUE(desktop.WaitForTick()) << "the clock stopped ticking";
     EXPECT_TRUE(session.Viewable(desktop.Clock())) << "the clock was hidden";
   } else {
+    // No clock ticks behind the start-up error box, and a request the window manager refuses
+    // leaves nothing to watch for: that the box stays is seen only over time.
     std::this_thread::sleep_for(1s);
   }
   EXPECT_TRUE(WaitFor([&] { return session.Viewable(window); }, 5s)) << "the box was hidden";

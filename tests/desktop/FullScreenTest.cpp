@@ -232,15 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverFullScreenTest,
 
 // A window over the whole screen that no window manager manages and that takes no input, as a
 // video player's or slide show's legacy full screen is: the clock comes over it as over any other.
+//
+// xfwm4 stops compositing an opaque unmanaged window that covers the whole screen (its
+// unredirect_overlays setting, on by default) and, while one is mapped, unmaps its own composited
+// output. A window one pixel shorter, which xfwm4 keeps composited, shows the clock over it.
+// gnome-shell's screenshot, the only way the suite reads its screen, fails now and then while such
+// a window is mapped ("cannot read the screen": twice of two runs on a quiet machine, never of two
+// under load, when the clock was seen over the window).
+SCENARIOS("AboveEverythingTest.TheClockComesOverAnUnmanagedFullScreenWindowThatTakesNoInput")
+    .NotUnder("xfwm4", "no window is seen over such a window, whatever X's stacking says")
+    .NotUnder("gnome-wayland", "its screen cannot be read reliably while such a window is mapped");
 TEST_F(AboveEverythingTest, TheClockComesOverAnUnmanagedFullScreenWindowThatTakesNoInput) {
-  // xfwm4 stops compositing an opaque unmanaged window that covers the whole screen (its
-  // unredirect_overlays setting, on by default) and, while one is mapped, unmaps its own composited
-  // output. A window one pixel shorter, which xfwm4 keeps composited, shows the clock over it.
-  NOT_UNDER("xfwm4", "no window is seen over such a window, whatever X's stacking says");
-  // gnome-shell's screenshot, the only way the suite reads its screen, fails now and then while
-  // such a window is mapped ("cannot read the screen": twice of two runs on a quiet machine, never
-  // of two under load, when the clock was seen over the window).
-  NOT_UNDER("gnome-wayland", "its screen cannot be read reliably while such a window is mapped");
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rgb cover{0x20, 0x40, 0x80};
@@ -312,12 +314,12 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
   }
 };
 
+// A Wayland session locks with its compositor's own lock screen, drawn over every surface,
+// Xwayland's among them; an X locker there holds only Xwayland's input. KWin's lock screen
+// (kscreenlocker) and gnome-shell's need a login session (logind), which a headless compositor here
+// does not have.
+SCENARIOS("Lockers/UnderAScreenLocker.*").Needs(Need::XDesktop);
 TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
-  // A Wayland session locks with its compositor's own lock screen, drawn over every surface,
-  // Xwayland's among them; an X locker there holds only Xwayland's input. KWin's lock screen
-  // (kscreenlocker) and gnome-shell's need a login session (logind), which a headless compositor
-  // here does not have.
-  NEEDS(Need::XDesktop);
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rect c = session.Geometry(clock);
@@ -383,8 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Lockers, UnderAScreenLocker,
 
 // A program of the Wayland desktop itself, not an X client: Xwayland's stacking does not know
 // it, and only the compositor puts the clock over it.
+SCENARIOS("AboveEverythingTest.*NativeWayland*").Needs(Need::WaylandCompositor);
 TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenuShow) {
-  NEEDS(Need::WaylandCompositor);
   const ::Window clock = desktop.StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   others_.push_back(
@@ -411,7 +413,6 @@ TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenu
 // Typed on the compositor's own keyboard, where a person's keys go: the clock over the window,
 // raising itself each second, never takes the keyboard from it.
 TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTicksOverIt) {
-  NEEDS(Need::WaylandCompositor);
   const ::Window clock = desktop.StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   const std::string typed = (folder_ / "typed").string();

@@ -392,10 +392,9 @@ int NotBlended(const Image& screen, const Image& window, Rgb under) {
 // A user's 200 % session under KDE's and GNOME's Wayland compositors, as XSession starts it: X
 // programs drawn one to one in the output's pixels, sized by Xft.dpi 192. (At scale 1 every other
 // scenario runs there.)
-SCENARIOS("OutputScaleTest.*").Everyday();
+// On an X desktop a 200 % session is Xft.dpi 192, which AtDensity and DensityChanges cover.
+SCENARIOS("OutputScaleTest.*").Everyday().Needs(Need::WaylandCompositor);
 TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMenuAtThePointer) {
-  // On an X desktop a 200 % session is Xft.dpi 192, which AtDensity and DensityChanges cover.
-  NEEDS(Need::WaylandCompositor);
   Desktop desktop(XServer::Xvfb, 2);
   XSession& session = desktop.Session();
   // Xwayland's screen has the output's pixels: twice the 1280 × 1024 logical ones.

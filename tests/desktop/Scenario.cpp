@@ -18,7 +18,25 @@ struct Declaration {
   std::set<Tier> tiers;
   std::string onlyFor;  // empty: both programs
   std::vector<Fault> faults;
+  std::vector<Need> needs;
+  std::vector<std::pair<std::string, std::string>> notUnder;  // desktop, why
 };
+
+// Why the desktop cannot give what is needed, as far as its name tells; nothing when it can.
+std::optional<std::string> UnmetOn(Need need, const std::string& desktop) {
+  const bool wayland = XSession::IsWayland(XSession::ManagerNamed(desktop));
+  switch (need) {
+    case Need::Compositor:
+      return std::nullopt;  // read from the session
+    case Need::WaylandCompositor:
+      if (wayland) return std::nullopt;
+      return "needs a Wayland compositor: " + desktop + " is an X window manager";
+    case Need::XDesktop:
+      if (!wayland) return std::nullopt;
+      return "needs an X desktop: " + desktop + " is a Wayland compositor, and X is its Xwayland";
+  }
+  return std::nullopt;
+}
 
 std::vector<Declaration>& Declarations() {
   static std::vector<Declaration> declarations;
@@ -36,6 +54,13 @@ bool Matches(const char* pattern, const char* name) {
 bool Names(const Declaration& declaration, const std::string& name) {
   return std::any_of(declaration.patterns.begin(), declaration.patterns.end(),
                      [&](const std::string& p) { return Matches(p.c_str(), name.c_str()); });
+}
+
+bool AnyNames(const std::string& patterns, const std::string& name) {
+  std::istringstream list(patterns);
+  for (std::string pattern; std::getline(list, pattern, ':');)
+    if (Matches(pattern.c_str(), name.c_str())) return true;
+  return false;
 }
 
 }  // namespace
@@ -67,22 +92,21 @@ Scenarios& Scenarios::KnownFault(const char* program, const char* desktop, const
   return *this;
 }
 
-std::optional<std::string> Unmet(Need need, const XSession* session) {
-  const std::string desktop = XSession::DesktopOfThisRun();
-  const bool wayland = XSession::IsWayland(XSession::ManagerOfThisRun());
-  switch (need) {
-    case Need::Compositor:
-      if (!session) throw std::logic_error("whether a compositor runs is read from the session");
-      if (session->Composited()) return std::nullopt;
-      return "needs a compositor: none runs under " + desktop + " (_NET_WM_CM_S0 has no owner)";
-    case Need::WaylandCompositor:
-      if (wayland) return std::nullopt;
-      return "needs a Wayland compositor: " + desktop + " is an X window manager";
-    case Need::XDesktop:
-      if (!wayland) return std::nullopt;
-      return "needs an X desktop: " + desktop + " is a Wayland compositor, and X is its Xwayland";
-  }
-  return std::nullopt;
+Scenarios& Scenarios::Needs(Need need) {
+  Declarations()[index_].needs.push_back(need);
+  return *this;
+}
+
+Scenarios& Scenarios::NotUnder(const char* desktop, const char* why) {
+  Declarations()[index_].notUnder.emplace_back(desktop, why);
+  return *this;
+}
+
+std::optional<std::string> Unmet(Need need, const XSession& session) {
+  if (need != Need::Compositor) return UnmetOn(need, XSession::DesktopOfThisRun());
+  if (session.Composited()) return std::nullopt;
+  return "needs a compositor: none runs under " + XSession::DesktopOfThisRun() +
+         " (_NET_WM_CM_S0 has no owner)";
 }
 
 std::vector<std::string> AllScenarios() {
@@ -110,16 +134,29 @@ std::vector<Listed> ScenariosOf(const Run& run) {
   std::vector<Listed> listed;
   for (const std::string& name : names) {
     bool inTier = !run.tier, forProgram = true, knownFault = false;
+    std::optional<std::string> skipped;
     for (const Declaration& declaration : Declarations()) {
       if (!Names(declaration, name)) continue;
       if (run.tier && declaration.tiers.count(*run.tier)) inTier = true;
       if (!declaration.onlyFor.empty() && declaration.onlyFor != run.program) forProgram = false;
       for (const Fault& fault : declaration.faults)
         if (fault.program == run.program && fault.desktop == run.desktop) knownFault = true;
+      for (const Need need : declaration.needs)
+        if (!skipped) skipped = UnmetOn(need, run.desktop);
+      for (const auto& [desktop, why] : declaration.notUnder)
+        if (!skipped && desktop == run.desktop)
+          skipped = "cannot apply under " + desktop + ": " + why;
     }
-    if (inTier && forProgram) listed.push_back({name, knownFault});
+    if (inTier && forProgram) listed.push_back({name, knownFault, skipped});
   }
   return listed;
+}
+
+bool Selects(const std::string& filter, const std::string& name) {
+  const std::size_t dash = filter.find('-');
+  const std::string positive = filter.substr(0, dash);
+  const std::string negative = dash == std::string::npos ? "" : filter.substr(dash + 1);
+  return (positive.empty() || AnyNames(positive, name)) && !AnyNames(negative, name);
 }
 
 std::optional<Tier> TierNamed(const std::string& name) {

@@ -1,20 +1,23 @@
 #pragma once
 // What a scenario of the desktop suite asks of its run, said beside the scenario itself.
 //
-// Before it runs (what registers it in a run): the tiers it belongs to, the one program it is for,
-// a fault it is known to have under one desktop. A declaration names its scenarios by a GoogleTest
-// pattern and sits above them:
+// A declaration names its scenarios by a GoogleTest pattern and sits above them. It says what
+// registers them in a run (the tiers they belong to, the one program they are for, a fault they
+// are known to have under one desktop) and what they need of the desktop, known before any session
+// starts:
 //
 //   SCENARIOS("DesktopTest.DoubleClickStartsTheChosenDurationAgain").Everyday();
+//   SCENARIOS("Lockers/UnderAScreenLocker.*").Needs(Need::XDesktop);
+//   SCENARIOS("AboveEverythingTest.TheClockComesOverAnUnmanaged*").NotUnder("xfwm4", "why");
 //   TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) { ... }
 //
-// Every pattern must name a scenario: the suite refuses to list or run otherwise.
+// A run skips a scenario whose desktop cannot give what it needs, saying why, before anything
+// starts. Every pattern must name a scenario: the suite refuses to list or run otherwise.
 //
-// While it runs (what only the live session can tell): what it needs of the desktop, as a line at
-// the top of its body that skips it with the reason where the desktop cannot give it:
+// What only the live session can tell is a line at the top of the scenario's body, which skips it
+// with the reason:
 //
 //   NEEDS(Need::Compositor, desktop.Session());
-//   NOT_UNDER("xfwm4", "xfwm4 unmaps its composited output while ...");
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -35,6 +38,13 @@ inline constexpr const char* kWindows = "windows";
 // unpacked from their packages).
 enum class Tier { Everyday, Packaged };
 
+// What the desktop must be for the scenario to apply.
+enum class Need {
+  Compositor,         // a compositing manager runs (a window's opacity shows in pixels)
+  WaylandCompositor,  // the desktop is a Wayland compositor (native Wayland windows, output scales)
+  XDesktop,           // an X server of the session's own, with an X window manager
+};
+
 class Scenarios {
  public:
   // The scenarios the GoogleTest pattern names ("*" any text, "?" one character; several
@@ -47,6 +57,10 @@ class Scenarios {
   // Expected to fail for this program under this desktop until the cause is mended: the run
   // fails as soon as the scenario passes there, so that the mend is noticed.
   Scenarios& KnownFault(const char* program, const char* desktop, const char* cause);
+  // Needs this of the desktop; skipped, with the reason, under one that cannot give it.
+  Scenarios& Needs(Need need);
+  // Cannot apply under this desktop, for the reason given: skipped there, saying so.
+  Scenarios& NotUnder(const char* desktop, const char* why);
 
  private:
   std::size_t index_;
@@ -57,31 +71,13 @@ class Scenarios {
   [[maybe_unused]] static const ::e2e::Scenarios DORVANE_SCENARIOS_NAME(line)
 #define SCENARIOS(pattern) DORVANE_SCENARIOS_AT(__LINE__) = ::e2e::Scenarios(pattern)
 
-// What the desktop must be for the scenario to apply.
-enum class Need {
-  Compositor,         // a compositing manager runs (a window's opacity shows in pixels)
-  WaylandCompositor,  // the desktop is a Wayland compositor (native Wayland windows, output scales)
-  XDesktop,           // an X server of the session's own, with an X window manager
-};
-
-// Why the run's desktop cannot give what is needed; nothing when it can. A compositor is read
-// from the session; the rest from the run's desktop, before any session starts.
-std::optional<std::string> Unmet(Need need, const XSession* session = nullptr);
-inline std::optional<std::string> Unmet(Need need, const XSession& session) {
-  return Unmet(need, &session);
-}
+// Why the session cannot give what is needed; nothing when it can.
+std::optional<std::string> Unmet(Need need, const XSession& session);
 
 #define NEEDS(...)                                            \
   if (const auto dorvane_unmet = ::e2e::Unmet(__VA_ARGS__)) { \
     GTEST_SKIP() << *dorvane_unmet;                           \
   } else                                                      \
-    static_cast<void>(0)
-
-// Skips the scenario under the named desktop, where it cannot apply for the reason given.
-#define NOT_UNDER(desktop, why)                                          \
-  if (::e2e::XSession::DesktopOfThisRun() == (desktop)) {                \
-    GTEST_SKIP() << "cannot apply under " << (desktop) << ": " << (why); \
-  } else                                                                 \
     static_cast<void>(0)
 
 // One run of the suite: a program under a desktop, the whole suite or one tier of it.
@@ -96,10 +92,15 @@ struct Run {
 struct Listed {
   std::string name;
   bool knownFault = false;
+  std::optional<std::string> skipped;  // why the run's desktop cannot run it
 };
 std::vector<Listed> ScenariosOf(const Run& run);
 // Every scenario of the suite, "Suite.Name" as GoogleTest names it.
 std::vector<std::string> AllScenarios();
+
+// Whether a GoogleTest filter ("POSITIVE-NEGATIVE", each a ":"-separated list of patterns)
+// selects the scenario.
+bool Selects(const std::string& filter, const std::string& name);
 
 // Reads a tier's name ("everyday", "packaged"; "whole" for nothing).
 std::optional<Tier> TierNamed(const std::string& name);

@@ -9,8 +9,12 @@
 // by " known-fault": ctest registers each run's scenarios from it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <string>
@@ -25,13 +29,43 @@ const char* Env(const char* name, const char* otherwise) {
   return value && *value ? value : otherwise;
 }
 
-// The run's filter, narrowed to the scenarios the run takes.
-std::string Narrowed(const std::string& filter, const std::vector<e2e::Listed>& taken) {
-  std::set<std::string> takenNames;
-  for (const e2e::Listed& one : taken) takenNames.insert(one.name);
+// Keeps the whole screen at a scenario's first failure, as the session showed it then, and says
+// where: what the scenario saw is then there to be read after the session has gone.
+class ScreenAtFailure : public testing::EmptyTestEventListener {
+  // The scenario's name is kept here: GoogleTest holds its own lock while it reports a result.
+  void OnTestStart(const testing::TestInfo& test) override {
+    scenario_ = std::string(test.test_suite_name()) + "." + test.name();
+    kept_ = false;
+  }
+  void OnTestPartResult(const testing::TestPartResult& result) override {
+    if (!result.failed() || kept_) return;
+    kept_ = true;
+    e2e::XSession* session = e2e::XSession::Latest();
+    if (!session) return;
+    std::string name = Env("DORVANE_TEST_PROGRAM", e2e::kLinux) + std::string("-") +
+                       e2e::XSession::DesktopOfThisRun() + "-" + scenario_ + "-" +
+                       std::to_string(getpid()) + ".ppm";
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::filesystem::path path = std::filesystem::path(DORVANE_SCREENSHOTS) / name;
+    try {
+      std::filesystem::create_directories(path.parent_path());
+      session->Capture({0, 0, session->ScreenWidth(), session->ScreenHeight()})
+          .SavePpm(path.string());
+      std::cout << "The screen at the first failure: " << path.string() << "\n";
+    } catch (const std::exception& e) {
+      std::cout << "The screen at the first failure could not be kept: " << e.what() << "\n";
+    }
+  }
+  std::string scenario_;
+  bool kept_ = false;
+};
+
+// The run's filter, narrowed to these scenarios.
+std::string Narrowed(const std::string& filter, const std::vector<std::string>& kept) {
+  const std::set<std::string> keep(kept.begin(), kept.end());
   std::string left;
   for (const std::string& name : e2e::AllScenarios())
-    if (!takenNames.count(name)) left += (left.empty() ? "" : ":") + name;
+    if (!keep.count(name)) left += (left.empty() ? "" : ":") + name;
   if (left.empty()) return filter;
   return filter + (filter.find('-') == std::string::npos ? "-" : ":") + left;
 }
@@ -60,10 +94,24 @@ int main(int argc, char** argv) {
         std::cout << one.name << (one.knownFault ? " known-fault" : "") << "\n";
       return 0;
     }
-    GTEST_FLAG_SET(filter, Narrowed(GTEST_FLAG_GET(filter), taken));
+    // What the run's desktop cannot run is skipped, saying why, before any session starts.
+    const std::string filter = GTEST_FLAG_GET(filter);
+    std::vector<std::string> runs, skips;
+    for (const e2e::Listed& one : taken) {
+      if (!e2e::Selects(filter, one.name)) continue;
+      if (one.skipped) {
+        std::cout << "[  SKIPPED ] " << one.name << ": " << *one.skipped << "\n";
+        skips.push_back(one.name);
+      } else {
+        runs.push_back(one.name);
+      }
+    }
+    if (runs.empty() && !skips.empty()) return 0;
+    GTEST_FLAG_SET(filter, Narrowed(filter, runs));
   } catch (const std::exception& e) {
     std::cerr << "dorvane_desktop_tests: " << e.what() << "\n";
     return 2;
   }
+  testing::UnitTest::GetInstance()->listeners().Append(new ScreenAtFailure);
   return RUN_ALL_TESTS();
 }

@@ -385,15 +385,17 @@ TEST_F(WindowsProgramTest,
 
 // What the screen shows at the clock's place (the root window's pixels, not the clock's own) once
 // Windows has it above the focused full-screen slide show: its text, not the white slide.
+//
+// Wine maps the full-screen slide show to an X window with _NET_WM_STATE_FULLSCREEN and the clock
+// to a managed one with _NET_WM_STATE_ABOVE; openbox stacks a focused full-screen window in a layer
+// above its "above" layer and carries out the clock's raise only inside that lower layer.
+// WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop checks Windows' order
+// there.
+SCENARIOS("WindowsProgramTest.TheScreenShowsTheClockOverAFocusedFullScreenSlideShow")
+    .NotUnder("openbox",
+              "the screen shows the slide over the clock while Windows stacks the "
+              "clock above it");
 TEST_F(WindowsProgramTest, TheScreenShowsTheClockOverAFocusedFullScreenSlideShow) {
-  // Wine maps the full-screen slide show to an X window with _NET_WM_STATE_FULLSCREEN and the clock
-  // to a managed one with _NET_WM_STATE_ABOVE; openbox stacks a focused full-screen window in a
-  // layer above its "above" layer and carries out the clock's raise only inside that lower layer.
-  // WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop checks Windows' order
-  // there.
-  NOT_UNDER("openbox",
-            "the screen shows the slide over the clock while Windows stacks the clock "
-            "above it");
   const ::Window clock = desktop.StartClock();
   StartPresentation();
   ASSERT_TRUE(WaitFor([&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s))
@@ -500,8 +502,9 @@ TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner
   })) << "not back in the corner";
 }
 
+SCENARIOS("WindowsProgramTest.AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange")
+    .NotUnder("mutter", "mutter itself pulls a window placed partly off the screen back onto it");
 TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange) {
-  NOT_UNDER("mutter", "mutter itself pulls a window placed partly off the screen back onto it");
   // Dragging stays unrestricted: a clock the user left partly off the screen is not brought back.
   const ::Window clock = desktop.StartClock();
   program.ProbeLines({"move", "1250", "1010"});

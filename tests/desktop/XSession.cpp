@@ -248,7 +248,10 @@ std::string XSession::DesktopOfThisRun() {
 }
 
 WindowManager XSession::ManagerOfThisRun() {
-  const std::string name = DesktopOfThisRun();
+  return ManagerNamed(DesktopOfThisRun());
+}
+
+WindowManager XSession::ManagerNamed(const std::string& name) {
   if (name == "openbox") return WindowManager::Openbox;
   if (name == "mutter") return WindowManager::Mutter;
   if (name == "kwin") return WindowManager::KWin;
@@ -279,6 +282,16 @@ XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) 
   StartWindowManager();
   if (outputScale_ != 1) StartScaledSession();
   unwedging_ = {};  // stopped and joined: the session is ready
+  Running().push_back(this);
+}
+
+std::vector<XSession*>& XSession::Running() {
+  static std::vector<XSession*> running;
+  return running;
+}
+
+XSession* XSession::Latest() {
+  return Running().empty() ? nullptr : Running().back();
 }
 
 bool XSession::IsWayland(WindowManager manager) {
@@ -317,8 +330,8 @@ void XSession::StartKWinWayland() {
       {"dbus-run-session", "--", (bin / "kwin_wayland").string(), "--virtual", "--xwayland",
        "--width", "1280", "--height", "1024", "--scale", std::to_string(outputScale_), "--socket",
        "dorvane-wayland",
-       "sh -c 'echo \"$DISPLAY $DBUS_SESSION_BUS_ADDRESS\" >" + started + ".part && mv " + started +
-           ".part " + started + " && exec sleep infinity'"},
+       "sh -c 'echo \"$DISPLAY $DBUS_SESSION_BUS_ADDRESS $$\" >" + started + ".part && mv " +
+           started + ".part " + started + " && exec sleep infinity'"},
       {"XDG_CONFIG_HOME=" + configFolder_, "XDG_DATA_HOME=" + configFolder_,
        "XDG_CACHE_HOME=" + configFolder_, "XDG_RUNTIME_DIR=" + runtime, "NO_AT_BRIDGE=1",
        // Its screenshot interface and its fake input (a keyboard of its own) answer only
@@ -329,7 +342,7 @@ void XSession::StartKWinWayland() {
     throw std::runtime_error("kwin_wayland did not start its session");
   std::ifstream in(started);
   std::string display;
-  in >> display >> compositorBus_;
+  in >> display >> compositorBus_ >> sessionProgram_;
   if (display.size() < 2 || display[0] != ':')
     throw std::runtime_error("kwin_wayland's Xwayland has no display: " + display);
   number_ = std::stoi(display.substr(1));
@@ -529,6 +542,7 @@ bool XSession::Composited() const {
 }
 
 XSession::~XSession() {
+  std::erase(Running(), this);
   settingsManager_.Stop();
   if (display_) XCloseDisplay(display_);
   // gnome-shell ends its Xwayland and removes its X sockets and lock files itself when it is
@@ -540,6 +554,8 @@ XSession::~XSession() {
     unwedging_ = {};
   }
   windowManager_.Stop();
+  // KWin starts its session's program in a process group of its own, and leaves it running.
+  if (sessionProgram_ > 0) kill(sessionProgram_, SIGKILL);
   server_.Stop();
   // The window managers may have left their own state there.
   if (!configFolder_.empty()) std::filesystem::remove_all(configFolder_);

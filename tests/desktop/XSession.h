@@ -105,6 +105,9 @@ class XSession {
   // manager.
   static std::string DesktopOfThisRun();
   static WindowManager ManagerOfThisRun();
+  static WindowManager ManagerNamed(const std::string& desktop);
+  // The session started last of those running, if any: whose screen a failure keeps.
+  static XSession* Latest();
 
   Display* Dpy() const { return display_; }
   WindowManager Manager() const { return manager_; }
@@ -202,6 +205,7 @@ class XSession {
   void SetResources(const std::optional<std::string>& resources) const;
 
  private:
+  static std::vector<XSession*>& Running();  // started and not yet ended, oldest first
   std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);
@@ -232,6 +236,7 @@ class XSession {
   WindowManager manager_ = WindowManager::Openbox;
   int outputScale_ = 1;
   std::string compositorBus_;  // the Wayland compositor's session bus
+  pid_t sessionProgram_ = -1;  // the program KWin starts its session with
   pid_t gnomeShell_ = -1;
   std::jthread unwedging_;  // EndWedgedChildren, while gnome-shell starts and ends
   Display* display_ = nullptr;
