@@ -123,6 +123,43 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   EXPECT_TRUE(blended()) << "the window under it came over the clock";
 }
 
+// Only the clock is translucent: its boxes, over the same window, show none of it through them.
+SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday();
+TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
+  NEEDS(Need::Compositor, *session);
+  const Rgb under{0, 64, 128};
+  const ::Window background =
+      session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL,
+                               "background", XSession::Stacking::Normal);
+  ASSERT_TRUE(WaitFor([&] { return session->Viewable(background); }));
+  const ::Window clock = StartClock();
+  // Where the box is, the screen shows what the box draws: pixel for pixel, nothing blended in.
+  const auto opaque = [&](::Window box) {
+    const Rect b = session->Geometry(box);
+    const Image drawn = session->CaptureWindow(box), seen = session->Capture(b);
+    if (drawn.Width() != b.width || seen.Width() != b.width || drawn.Count(under, 3) > 0)
+      return false;
+    for (int y = 0; y < b.height; ++y)
+      for (int x = 0; x < b.width; ++x) {
+        const Rgb d = drawn.At(x, y), s = seen.At(x, y);
+        if (std::abs(d.r - s.r) > 3 || std::abs(d.g - s.g) > 3 || std::abs(d.b - s.b) > 3)
+          return false;
+      }
+    return true;
+  };
+  ChooseRow(clock, kAboutRow);
+  const ::Window about = WaitForWindowNamed(kBoxTitle);
+  EXPECT_TRUE(WaitFor([&] { return opaque(about); }, 10s)) << "the About box is seen through";
+  const Point ok = desktop.TheProgram().ButtonCentre(about, "OK");
+  session->MoveTo(ok.x, ok.y);
+  session->Click(kLeft);
+  ASSERT_TRUE(desktop.WaitUntilGone(about));
+  ChooseRow(clock, kCustomTimeRow);
+  const ::Window query = WaitForWindowNamed(kQueryTitle);
+  EXPECT_TRUE(WaitFor([&] { return opaque(query); }, 10s))
+      << "the custom-time dialog is seen through";
+}
+
 SCENARIOS("DesktopTest.ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt").Everyday();
 TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window clock = StartClock();
