@@ -210,12 +210,20 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) {
 void Win32Backend::RaiseTopmost(HWND window) {
   const HWND after = RaiseInsertAfter(window);
   if (!after) return;
-  // Already just under that window: nothing is asked. Under Wine every placing sends the X window
-  // manager the window's states again, and mutter raises a window each time it is told "above".
+  // Already just under that window: nothing is asked of the form. Under Wine every placing sends
+  // the X window manager the window's states again, and mutter raises a window each time it is told
+  // "above".
   if (after != HWND_TOPMOST) {
     HWND next = GetWindow(after, GW_HWNDNEXT);
     while (next && !IsWindowVisible(next)) next = GetWindow(next, GW_HWNDNEXT);
-    if (next == window) return;
+    if (next == window) {
+      // Our own box over it is placed again, for the same reason: mutter refuses the keyboard to
+      // a new window that an always-on-top one overlaps, and stacks it just under that one, so
+      // X can have the form over its box although Windows has the box on top.
+      if (after == OpenDialog())
+        SetWindowPos(after, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      return;
+    }
   }
   SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

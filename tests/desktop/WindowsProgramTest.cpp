@@ -314,14 +314,6 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
   // The box is left open: the scenario's end ends the program with it.
 }
 
-SCENARIOS("WindowsProgramTest.TheScreenShowsTheAboutBoxWholeOverTheClock")
-    .KnownFault(
-        kWindows, "mutter",
-        "under Wine, mutter gives the clock the X focus when it first shows, refuses it to "
-        "the About box (_NET_WM_STATE_DEMANDS_ATTENTION) and stacks the box just under the "
-        "focused clock, so the translucent clock is drawn over its own box although "
-        "Windows' order has the box on top (WindowsStacksTheMenuAndTheAboutBoxAboveTheClock, "
-        "which holds)");
 TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
   const ::Window clock = desktop.StartClock();
   const ::Window about = OpenAboutOverTheClock(clock);
