@@ -5,46 +5,16 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Image.h"
+#include "Process.h"
+
 namespace e2e {
-
-using namespace std::chrono_literals;
-
-// Polls until the condition holds or the (generous) time is up; returns whether it held.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
-
-class Process {
- public:
-  Process() = default;
-  Process(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-          int keepFd = -1, int stderrFd = -1, bool ownGroup = false);
-  Process(Process&& other) noexcept;
-  Process& operator=(Process&& other) noexcept;
-  ~Process();
-
-  // A process that starts others (a session bus beside a window manager, and the helpers the bus
-  // starts on demand): they get its process group, and Stop ends everything left in the group.
-  static Process Group(const std::vector<std::string>& argv,
-                       const std::vector<std::string>& extraEnv);
-
-  pid_t Pid() const { return pid_; }
-  // The exit status once the process has ended; nothing while it runs.
-  std::optional<int> Poll();
-  // Stops the process (SIGTERM, then SIGKILL) and reaps it.
-  void Stop();
-
- private:
-  pid_t pid_ = -1;
-  bool group_ = false;
-  std::optional<int> status_;
-};
 
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -57,27 +27,6 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
 
 struct Point {
   int x, y;
-};
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-class Image {
- public:
-  Image(int width, int height, std::vector<Rgb> pixels);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  Rgb At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-  // Pixels close to the colour.
-  int Count(Rgb colour, int tolerance = 60) const;
-  // Which pixels differ clearly from the background: the shape of what is drawn.
-  std::vector<bool> Shape(Rgb background) const;
-  void SavePpm(const std::string& path) const;
-
- private:
-  int width_, height_;
-  std::vector<Rgb> pixels_;
 };
 
 // The X server a session runs: Xvfb, or the Xorg server with the dummy video driver, whose
