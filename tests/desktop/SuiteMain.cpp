@@ -16,7 +16,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,14 +59,11 @@ class ScreenAtFailure : public testing::EmptyTestEventListener {
   bool kept_ = false;
 };
 
-// The run's filter, narrowed to these scenarios.
-std::string Narrowed(const std::string& filter, const std::vector<std::string>& kept) {
-  const std::set<std::string> keep(kept.begin(), kept.end());
-  std::string left;
-  for (const std::string& name : e2e::AllScenarios())
-    if (!keep.count(name)) left += (left.empty() ? "" : ":") + name;
-  if (left.empty()) return filter;
-  return filter + (filter.find('-') == std::string::npos ? "-" : ":") + left;
+// A filter that names these scenarios and no other.
+std::string Naming(const std::vector<std::string>& scenarios) {
+  std::string filter;
+  for (const std::string& name : scenarios) filter += (filter.empty() ? "" : ":") + name;
+  return filter;
 }
 
 }  // namespace
@@ -107,7 +103,10 @@ int main(int argc, char** argv) {
       }
     }
     if (runs.empty() && !skips.empty()) return 0;
-    GTEST_FLAG_SET(filter, Narrowed(filter, runs));
+    if (!runs.empty())
+      GTEST_FLAG_SET(filter, Naming(runs));
+    else
+      GTEST_FLAG_SET(filter, "-*");  // the filter names none of the run's scenarios
   } catch (const std::exception& e) {
     std::cerr << "dorvane_desktop_tests: " << e.what() << "\n";
     return 2;
