@@ -510,10 +510,23 @@ TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsCh
 // goes back to 96 DPI however the scenario ends, for the prefix is shared.
 class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInterface<int> {
  protected:
+  // Set until a new session reads it back: once in a full run the next session still had the
+  // density before (the clock came up at 96 DPI), and an ended session is the only way the
+  // registry reaches the next one.
   void SetDpi(int dpi) {
-    program.Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
-                 "REG_DWORD", "/d", std::to_string(dpi), "/f"});
-    program.EndWineSession();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%x", static_cast<unsigned>(dpi));
+    for (int tries = 0; tries < 3; ++tries) {
+      program.Run({"wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                   "REG_DWORD", "/d", std::to_string(dpi), "/f"});
+      program.EndWineSession();
+      const std::string read =
+          program.Run({"wine", "reg", "query", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels"});
+      if (read.find(hex) != std::string::npos) return;
+      std::cout << "the new session read no LogPixels " << hex << " (try " << tries + 1
+                << "): " << read << "\n";
+    }
+    throw std::runtime_error("the desktop's density did not reach a new Wine session");
   }
   void TearDown() override {
     program.Run({"wine", "reg", "delete", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/f"});
