@@ -55,6 +55,17 @@ class DesktopTest : public testing::Test {
     return desktop.WaitForWindowNamed(title);
   }
   Rgb FormColour() { return desktop.TheProgram().FormColour(); }
+  // A window of a known colour (kUnder) over the whole screen, shown before the clock: what lies
+  // under it.
+  ::Window ShowBackground() {
+    const ::Window background =
+        session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()},
+                                 0x004080UL, "background", XSession::Stacking::Normal);
+    if (!WaitFor([&] { return session->Viewable(background); }))
+      throw std::runtime_error("the background window did not show");
+    return background;
+  }
+  static constexpr Rgb kUnder{0, 64, 128};
 
   Desktop desktop;
   XSession* session = &desktop.Session();
@@ -96,17 +107,12 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
 SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255").Everyday();
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   NEEDS(Need::Compositor, *session);
-  // What lies under the clock: a window of a known colour over the whole screen, shown first.
-  const Rgb under{0, 64, 128};
-  const ::Window background =
-      session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL,
-                               "background", XSession::Stacking::Normal);
-  ASSERT_TRUE(WaitFor([&] { return session->Viewable(background); }));
+  const ::Window background = ShowBackground();
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilShows(clock, kRed));
   const Rgb face = FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
-  const Rgb seen{blend(face.r, under.r), blend(face.g, under.g), blend(face.b, under.b)};
+  const Rgb seen{blend(face.r, kUnder.r), blend(face.g, kUnder.g), blend(face.b, kUnder.b)};
   const Rect c = session->Geometry(clock);
   // Most of the clock is its face: there the screen shows the blend, and nowhere the face alone.
   const auto blended = [&] {
@@ -127,17 +133,13 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
 SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday();
 TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
   NEEDS(Need::Compositor, *session);
-  const Rgb under{0, 64, 128};
-  const ::Window background =
-      session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()}, 0x004080UL,
-                               "background", XSession::Stacking::Normal);
-  ASSERT_TRUE(WaitFor([&] { return session->Viewable(background); }));
+  ShowBackground();
   const ::Window clock = StartClock();
   // Where the box is, the screen shows what the box draws: pixel for pixel, nothing blended in.
   const auto opaque = [&](::Window box) {
     const Rect b = session->Geometry(box);
     const Image drawn = session->CaptureWindow(box), seen = session->Capture(b);
-    if (drawn.Width() != b.width || seen.Width() != b.width || drawn.Count(under, 3) > 0)
+    if (drawn.Width() != b.width || seen.Width() != b.width || drawn.Count(kUnder, 3) > 0)
       return false;
     for (int y = 0; y < b.height; ++y)
       for (int x = 0; x < b.width; ++x) {
