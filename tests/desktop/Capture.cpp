@@ -26,6 +26,7 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
                             static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
   std::vector<Rgb> pixels;
+  pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
   for (int y = 0; y < area.height; ++y)
     for (int x = 0; x < area.width; ++x) {
       const unsigned long p = XGetPixel(image, x, y);
