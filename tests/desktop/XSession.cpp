@@ -77,6 +77,11 @@ XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) 
     throw std::runtime_error("an output scale is a Wayland compositor's; X desktops have Xft.dpi");
   if (outputScale_ != 1 && outputScale_ != 2)
     throw std::runtime_error("the output scale is 1 or 2");
+  // The compositors draw with Mesa's software GL, which compiles its shaders at each start unless
+  // it finds them in its cache: one cache kept for every session, as a user's desktop keeps one,
+  // spares every scenario that work (about a fifth of a mutter scenario's processor time).
+  std::filesystem::create_directories(DORVANE_SHADER_CACHE);
+  setenv("MESA_SHADER_CACHE_DIR", DORVANE_SHADER_CACHE, 1);  // for every program it starts
   if (OnWayland())
     StartCompositor();
   else
