@@ -33,8 +33,8 @@ cmake --build --preset dev
 step "Every test (ctest --preset dev)"
 # The core and window tests; the format; the sanitizers, the fuzzing session and the Windows
 # build's tests under Wine, one after another beside the desktop suite; the packages; the desktop
-# suite, five scenarios at a time on two cores (a Windows one counts as two): a scenario mostly
-# waits on its X session and its programs.
+# suite, five scenarios at a time on two cores: a scenario mostly waits on its X session and its
+# programs.
 # A test that fails is run once more before the run fails; every try that failed is listed below
 # from CTest's own log of the run, so that none goes unseen (each is a flaky test to find the
 # cause of).
