@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CommandLineCases.h"
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -23,10 +23,7 @@ std::string FirstLine(const std::string& text) {
 // What a package can get wrong: a box titled Dorvane though the Linux file is lower case.
 SCENARIOS("CommandLineTest.*").Packaged();
 
-class CommandLineTest : public testing::Test {
- protected:
-  Desktop desktop;
-};
+class CommandLineTest : public OnTheDesktop {};
 
 TEST_F(CommandLineTest, ANumberStartsThatCountdownAtOnceWithTheMarkOnItsRow) {
   Program& program = desktop.TheProgram();
@@ -36,7 +33,7 @@ TEST_F(CommandLineTest, ANumberStartsThatCountdownAtOnceWithTheMarkOnItsRow) {
     if (c.warns) {
       const ::Window warning = desktop.WaitForWindowNamed(kBoxTitle);
       ASSERT_TRUE(desktop.WaitForFocus(warning));
-      desktop.Session().Key(XK_Return);
+      session.Key(XK_Return);
       ASSERT_TRUE(desktop.WaitUntilGone(warning));
     }
     const ::Window clock = desktop.WaitForClock();
@@ -45,7 +42,7 @@ TEST_F(CommandLineTest, ANumberStartsThatCountdownAtOnceWithTheMarkOnItsRow) {
     EXPECT_TRUE(desktop.WaitUntilShows(clock, colour));
     EXPECT_TRUE(desktop.WaitForTick(clock));
     EXPECT_TRUE(desktop.Shows(clock, colour));
-    const ::Window menu = desktop.OpenMenu(clock);
+    const ::Window menu = OpenMenu(clock);
     EXPECT_EQ(desktop.MarkedRow(menu), c.markedRow);
     desktop.CloseMenu(menu);
     EXPECT_FALSE(started.Poll().has_value()) << "still running";

@@ -7,7 +7,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -22,7 +21,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -38,37 +37,19 @@ int DarkestIn(const Image& image, int top, int bottom) {
   return darkest;
 }
 
-class DesktopTest : public testing::Test {
+class DesktopTest : public OnTheDesktop {
  protected:
-  ::Window StartClock(const std::vector<std::string>& args = {},
-                      const std::vector<std::string>& env = {}) {
-    return desktop.StartClock(args, env);
-  }
-  Image Face(::Window clock) const { return desktop.Face(clock); }
-  bool Shows(::Window clock, Rgb colour) const { return desktop.Shows(clock, colour); }
-  bool WaitUntilShows(::Window clock, Rgb colour) { return desktop.WaitUntilShows(clock, colour); }
-  bool WaitForTick(::Window clock) { return desktop.WaitForTick(clock); }
-  void PointAt(::Window window) const { desktop.PointAt(window); }
-  ::Window OpenMenu(::Window clock) { return desktop.OpenMenu(clock); }
-  void ChooseRow(::Window clock, int row) { desktop.ChooseRow(clock, row); }
-  ::Window WaitForWindowNamed(const std::string& title) {
-    return desktop.WaitForWindowNamed(title);
-  }
-  Rgb FormColour() { return desktop.TheProgram().FormColour(); }
   // A window of a known colour (kUnder) over the whole screen, shown before the clock: what lies
   // under it.
   ::Window ShowBackground() {
     const ::Window background =
-        session->ShowPlainWindow({0, 0, session->ScreenWidth(), session->ScreenHeight()},
-                                 0x004080UL, "background", XSession::Stacking::Normal);
-    if (!WaitFor([&] { return session->Viewable(background); }))
+        session.ShowPlainWindow({0, 0, session.ScreenWidth(), session.ScreenHeight()}, 0x004080UL,
+                                "background", XSession::Stacking::Normal);
+    if (!WaitFor([&] { return session.Viewable(background); }))
       throw std::runtime_error("the background window did not show");
     return background;
   }
   static constexpr Rgb kUnder{0, 64, 128};
-
-  Desktop desktop;
-  XSession* session = &desktop.Session();
 };
 
 SCENARIOS("DesktopTest.StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent")
@@ -76,69 +57,75 @@ SCENARIOS("DesktopTest.StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent
     .Packaged();
 TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   const ::Window clock = StartClock();
-  const Rect corner{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24};
+  const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};
   // The window manager places the window and answers the state requests as it maps it; give it
   // the time a busy machine needs.
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == corner; }, 10s));
-  EXPECT_EQ(session->Geometry(clock), corner);
+  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == corner; }, 10s));
+  EXPECT_EQ(session.Geometry(clock), corner);
   // Out of the taskbar and the window switchers: a window the window manager does not manage at
   // all (the Linux clock) is in no list of its; a managed one asks to be left out, and above.
   const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"};
   const auto leftOut = [&] {
-    if (!session->Managed(clock)) return true;
-    const auto state = session->AtomList(clock, "_NET_WM_STATE");
+    if (!session.Managed(clock)) return true;
+    const auto state = session.AtomList(clock, "_NET_WM_STATE");
     return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& atom) {
       return std::find(state.begin(), state.end(), atom) != state.end();
     });
   };
-  EXPECT_TRUE(WaitFor(leftOut, 10s)) << "the clock is listed in the taskbar or not above";
-  EXPECT_EQ(session->Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
+  EXPECT_TRUE(Eventually("the clock out of the taskbar and above", leftOut, 10s, [&] {
+    return "_NET_WM_STATE " + testing::PrintToString(session.AtomList(clock, "_NET_WM_STATE"));
+  }));
+  EXPECT_EQ(session.Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
             std::vector<unsigned long>{150UL * 0x01010101UL});
-  if (session->Managed(clock)) {
+  if (session.Managed(clock)) {
     // Motif hints: the decorations field is set (flag 2) and asks for none.
-    const auto motif = session->Cardinals(clock, "_MOTIF_WM_HINTS");
+    const auto motif = session.Cardinals(clock, "_MOTIF_WM_HINTS");
     ASSERT_GE(motif.size(), 3u);
     EXPECT_TRUE(motif[0] & 2);
     EXPECT_EQ(motif[2], 0u);
   }
-  EXPECT_EQ(session->Geometry(clock), corner) << "no frame around it";
+  EXPECT_EQ(session.Geometry(clock), corner) << "no frame around it";
 }
 
 SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255").Everyday();
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
-  NEEDS(Need::Compositor, *session);
+  NEEDS(Need::Compositor, session);
   const ::Window background = ShowBackground();
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  const Rgb face = FormColour();
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  const Rgb face = desktop.TheProgram().FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
   const Rgb seen{blend(face.r, kUnder.r), blend(face.g, kUnder.g), blend(face.b, kUnder.b)};
-  const Rect c = session->Geometry(clock);
+  const Rect c = session.Geometry(clock);
   // Most of the clock is its face: there the screen shows the blend, and nowhere the face alone.
   const auto blended = [&] {
-    const Image screen = session->Capture(c);
+    const Image screen = session.Capture(c);
     return screen.Count(seen, 3) >= c.width * c.height / 2 && screen.Count(face, 3) == 0;
   };
-  EXPECT_TRUE(WaitFor(blended, 10s)) << "the clock is not seen through at 150/255";
+  EXPECT_TRUE(Eventually("the clock seen through at 150/255", blended, 10s, [&] {
+    const Image screen = session.Capture(c);
+    return std::to_string(screen.Count(seen, 3)) + " pixels of the blend, " +
+           std::to_string(screen.Count(face, 3)) + " of the face alone";
+  }));
   // And it stays above the window it was shown over.
-  PointAt(background);
-  session->Click(kLeft);
+  desktop.PointAt(background);
+  session.Click(kLeft);
   // Two ticks later: the clock has answered the click at its raise.
-  ASSERT_TRUE(WaitForTick(clock));
-  ASSERT_TRUE(WaitForTick(clock));
+  ASSERT_TRUE(desktop.WaitForTick(clock));
+  ASSERT_TRUE(desktop.WaitForTick(clock));
   EXPECT_TRUE(blended()) << "the window under it came over the clock";
 }
 
 // Only the clock is translucent: its boxes, over the same window, show none of it through them.
 SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday();
 TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
-  NEEDS(Need::Compositor, *session);
+  NEEDS(Need::Compositor, session);
   ShowBackground();
   const ::Window clock = StartClock();
   // Where the box is, the screen shows what the box draws: pixel for pixel, nothing blended in.
   const auto opaque = [&](::Window box) {
-    const Rect b = session->Geometry(box);
-    const Image drawn = session->CaptureWindow(box), seen = session->Capture(b);
+    const Rect b = session.Geometry(box);
+    const Image drawn = session.CaptureWindow(box), seen = session.Capture(b);
     if (drawn.Width() != b.width || seen.Width() != b.width || drawn.Count(kUnder, 3) > 0)
       return false;
     for (int y = 0; y < b.height; ++y)
@@ -150,46 +137,55 @@ TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
     return true;
   };
   ChooseRow(clock, kAboutRow);
-  const ::Window about = WaitForWindowNamed(kBoxTitle);
-  EXPECT_TRUE(WaitFor([&] { return opaque(about); }, 10s)) << "the About box is seen through";
+  const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
+  EXPECT_TRUE(Eventually(
+      "the About box opaque", [&] { return opaque(about); }, 10s));
   const Point ok = desktop.TheProgram().ButtonCentre(about, "OK");
-  session->MoveTo(ok.x, ok.y);
-  session->Click(kLeft);
+  session.MoveTo(ok.x, ok.y);
+  session.Click(kLeft);
   ASSERT_TRUE(desktop.WaitUntilGone(about));
   ChooseRow(clock, kCustomTimeRow);
-  const ::Window query = WaitForWindowNamed(kQueryTitle);
-  EXPECT_TRUE(WaitFor([&] { return opaque(query); }, 10s))
-      << "the custom-time dialog is seen through";
+  const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
+  EXPECT_TRUE(Eventually(
+      "the custom-time dialog opaque", [&] { return opaque(query); }, 10s));
 }
 
 SCENARIOS("DesktopTest.ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt").Everyday();
 TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   const ::Window clock = StartClock();
-  Display* display = session->Dpy();
+  Display* display = session.Dpy();
   // Another program's always-on-top window over the corner, shown and brought to the front while
   // the clock is held still, so first above it.
   const int width = 300, height = 200;
-  const Rect corner{session->ScreenWidth() - width, session->ScreenHeight() - height, width,
-                    height};
+  const Rect corner{session.ScreenWidth() - width, session.ScreenHeight() - height, width, height};
   desktop.TheProgram().Hold(true);
   const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(corner);
-  const bool shown = WaitFor([&] { return session->Viewable(cover); });
+  const testing::AssertionResult shown =
+      Eventually("the other window to show", [&] { return session.Viewable(cover); });
   // The user brings it to the front (mutter shows a new window under the focused clock).
-  session->AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
-  const bool covering =
-      WaitFor([&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s);
+  session.AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+  const testing::AssertionResult covering = Eventually(
+      "the other window to come over the clock",
+      [&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s);
   desktop.TheProgram().Hold(false);
   ASSERT_TRUE(shown);
-  ASSERT_TRUE(covering) << "the other window never came over the clock";
-  const bool clockOnTop =
-      WaitFor([&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s);
-  EXPECT_TRUE(clockOnTop) << "the clock stays under a window that covers it";
+  ASSERT_TRUE(covering);
+  EXPECT_TRUE(Eventually(
+      "the clock back over the window that covers it",
+      [&] { return StackPosition(display, clock) > StackPosition(display, cover); }, 10s,
+      [&] {
+        return "the clock at " + std::to_string(StackPosition(display, clock)) +
+               " in X's order, the other window at " +
+               std::to_string(StackPosition(display, cover));
+      }));
   // Seen on the screen, not only in the stacking order: no longer the cover's white there (the
   // clock's face, blended with the cover under a compositor, is darker).
-  const Rect c = session->Geometry(clock);
+  const Rect c = session.Geometry(clock);
   const Rgb white{255, 255, 255};
-  EXPECT_TRUE(WaitFor([&] { return session->Capture(c).Count(white, 3) < c.width * c.height / 2; }))
-      << "the screen shows the cover where the clock is";
+  EXPECT_TRUE(Eventually(
+      "the screen to show the clock, not the cover's white, where the clock is",
+      [&] { return session.Capture(c).Count(white, 3) < c.width * c.height / 2; }, 30s,
+      [&] { return std::to_string(session.Capture(c).Count(white, 3)) + " white pixels"; }));
 }
 
 SCENARIOS("DesktopTest.TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram").Everyday();
@@ -198,19 +194,22 @@ TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) 
   // Another program of the same platform, with a user typing into it for five seconds while the
   // clock ticks.
   const ::Window editor = desktop.TheProgram().StartTextEditor();
-  PointAt(editor);
-  session->Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
-  ASSERT_TRUE(WaitFor([&] { return session->Focus() == editor; }));
+  desktop.PointAt(editor);
+  session.Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
+  ASSERT_TRUE(WaitFor([&] { return session.Focus() == editor; }));
 
   const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
   for (char c : text) {
-    session->Type(std::string(1, c));
+    session.Type(std::string(1, c));
     std::this_thread::sleep_for(125ms);
   }
-  WaitFor([&] { return desktop.TheProgram().TextTyped().size() >= text.size(); }, 3s);
+  EXPECT_TRUE(Eventually(
+      "every key typed to arrive",
+      [&] { return desktop.TheProgram().TextTyped().size() >= text.size(); }, 3s,
+      [&] { return "\"" + desktop.TheProgram().TextTyped() + "\""; }));
   EXPECT_EQ(desktop.TheProgram().TextTyped(), text) << "keys went elsewhere";
-  EXPECT_EQ(session->Focus(), editor);
-  EXPECT_TRUE(session->Viewable(clock));
+  EXPECT_EQ(session.Focus(), editor);
+  EXPECT_TRUE(session.Viewable(clock));
 }
 
 SCENARIOS("DesktopTest.ShowsLabel1InBlueThenCountsTheOverrunInRed").Everyday();
@@ -220,8 +219,8 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
   // The first picture painted.
   std::optional<Image> first;
   ASSERT_TRUE(WaitFor([&] {
-    first = Face(clock);
-    return first->Count(FormColour(), 4) > 0;
+    first = desktop.Face(clock);
+    return first->Count(desktop.TheProgram().FormColour(), 4) > 0;
   }));
   // Label1 shows until the first tick, one second after start, and no count can come sooner. A
   // machine too busy to paint within that second shows the first count instead.
@@ -232,31 +231,32 @@ TEST_F(DesktopTest, ShowsLabel1InBlueThenCountsTheOverrunInRed) {
     EXPECT_TRUE(first->Count(kBlue) >= 10 || first->Count(kRed) >= 10)
         << "the first picture shows neither Label1 nor the count";
   }
-  EXPECT_GE(first->Count(FormColour(), 4), 60 * 24 / 2) << "on the form's colour";
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  EXPECT_FALSE(Shows(clock, kBlue));
+  EXPECT_GE(first->Count(desktop.TheProgram().FormColour(), 4), 60 * 24 / 2)
+      << "on the form's colour";
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  EXPECT_FALSE(desktop.Shows(clock, kBlue));
   // Still counting: the text changes at each tick.
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(Shows(clock, kRed));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(desktop.Shows(clock, kRed));
 }
 
 SCENARIOS("DesktopTest.MenuOpensAtThePointerWithItsSixteenRowsOnScreen").Everyday();
 TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   const ::Window clock = StartClock();
   const ::Window menu = OpenMenu(clock);
-  const Rect r = session->Geometry(menu);
+  const Rect r = session.Geometry(menu);
   EXPECT_GE(r.x, 0);
   EXPECT_GE(r.y, 0);
-  EXPECT_LE(r.x + r.width, session->ScreenWidth());
-  EXPECT_LE(r.y + r.height, session->ScreenHeight());
+  EXPECT_LE(r.x + r.width, session.ScreenWidth());
+  EXPECT_LE(r.y + r.height, session.ScreenHeight());
   // Opened from the corner at the pointer: it reaches there, all on the screen.
-  const Rect c = session->Geometry(clock);
+  const Rect c = session.Geometry(clock);
   const int pointerX = c.x + c.width / 2, pointerY = c.y + c.height / 2;
   EXPECT_TRUE(r.x <= pointerX && pointerX <= r.x + r.width) << r.x << "+" << r.width;
   EXPECT_TRUE(r.y <= pointerY && pointerY <= r.y + r.height) << r.y << "+" << r.height;
 
-  const Image image = session->CaptureWindow(menu);
+  const Image image = session.CaptureWindow(menu);
   const auto rows = desktop.Rows(menu);
   std::string kinds;
   for (const MenuRow& row : rows) kinds += row.separator ? '-' : 'T';
@@ -268,23 +268,23 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
     EXPECT_GT(darkest(rows[0]), darkest(rows[2]) + 100) << "the title is grey";
     EXPECT_EQ(desktop.MarkedRow(menu), k45MinutesRow) << "45 minutes is chosen at the start";
   }
-  session->Key(XK_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(menu); }));
+  session.Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(menu); }));
 }
 
 TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   const ::Window menu = OpenMenu(clock);  // from the clock's middle: over its top-left quarter
-  const Rect c = session->Geometry(clock), m = session->Geometry(menu);
+  const Rect c = session.Geometry(clock), m = session.Geometry(menu);
   const Rect overlap{c.x, c.y, m.x + m.width - c.x, m.y + m.height - c.y};
   ASSERT_GT(overlap.width, 0);
   ASSERT_GT(overlap.height, 0);
   // The screen shows there what the menu itself draws there (a compositing manager may take a
   // moment to show the menu at all).
-  const Image drawn = session->CaptureWindow(menu);
+  const Image drawn = session.CaptureWindow(menu);
   const auto menuOnTop = [&] {
-    const Image seen = session->Capture(overlap);
+    const Image seen = session.Capture(overlap);
     for (int y = 0; y < seen.Height(); ++y)
       for (int x = 0; x < seen.Width(); ++x) {
         const Rgb a = seen.At(x, y), b = drawn.At(overlap.x - m.x + x, overlap.y - m.y + y);
@@ -297,30 +297,30 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   // ticks cannot be watched for here: the menu covers the digits that change.
   std::this_thread::sleep_for(2500ms);
   EXPECT_TRUE(menuOnTop()) << "the clock covers its menu";
-  session->Key(XK_Escape);
+  session.Key(XK_Escape);
 }
 
 TEST_F(DesktopTest, TheClockTicksWhileItsMenuIsOpen) {
   const ::Window clock = StartClock();
   // In the middle of the screen, where the menu opens down and right from the pointer and
   // leaves the clock's left half in sight.
-  XMoveWindow(session->Dpy(), clock, 610, 500);
-  XSync(session->Dpy(), False);
-  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 610; }, 10s));
+  XMoveWindow(session.Dpy(), clock, 610, 500);
+  XSync(session.Dpy(), False);
+  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }, 10s));
   const ::Window menu = OpenMenu(clock);
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(session->Viewable(menu));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(session.Viewable(menu));
   desktop.CloseMenu(menu);
 }
 
 SCENARIOS("DesktopTest.APresetTurnsTheTextBlueAtTheNextTick").Everyday();
 TEST_F(DesktopTest, APresetTurnsTheTextBlueAtTheNextTick) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   ChooseRow(clock, k30MinutesRow);
-  EXPECT_TRUE(WaitUntilShows(clock, kBlue));
-  EXPECT_FALSE(Shows(clock, kRed));
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue));
+  EXPECT_FALSE(desktop.Shows(clock, kRed));
   const ::Window menu = OpenMenu(clock);
   EXPECT_EQ(desktop.MarkedRow(menu), k30MinutesRow);
   desktop.CloseMenu(menu);
@@ -330,21 +330,22 @@ SCENARIOS("DesktopTest.CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog
 TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
   const ::Window clock = StartClock();
   ChooseRow(clock, kCustomTimeRow);
-  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
-  const Rect d = session->Geometry(dialog);
-  EXPECT_NEAR(d.x + d.width / 2, session->ScreenWidth() / 2, 2);
-  EXPECT_NEAR(d.y + d.height / 2, session->ScreenHeight() / 2, 30);  // below its title bar
+  const ::Window dialog =
+      desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
+  const Rect d = session.Geometry(dialog);
+  EXPECT_NEAR(d.x + d.width / 2, session.ScreenWidth() / 2, 2);
+  EXPECT_NEAR(d.y + d.height / 2, session.ScreenHeight() / 2, 30);  // below its title bar
   // The clock goes on counting behind the dialog, and raising it takes no focus.
-  ASSERT_TRUE(WaitForTick(clock));
-  ASSERT_TRUE(WaitForTick(clock));
-  EXPECT_EQ(session->Focus(), dialog);
+  ASSERT_TRUE(desktop.WaitForTick(clock));
+  ASSERT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_EQ(session.Focus(), dialog);
   // Typing replaces the text, which opened all selected: one minute counts in green.
-  session->Type("1");
-  session->Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
-  EXPECT_TRUE(WaitUntilShows(clock, kGreen));
-  EXPECT_FALSE(Shows(clock, kBlue));
-  EXPECT_FALSE(Shows(clock, kRed));
+  session.Type("1");
+  session.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kGreen));
+  EXPECT_FALSE(desktop.Shows(clock, kBlue));
+  EXPECT_FALSE(desktop.Shows(clock, kRed));
 }
 
 TEST_F(DesktopTest, ACustomTimeMarksItsRowAndShowsItsMinutesInTheCaption) {
@@ -353,7 +354,7 @@ TEST_F(DesktopTest, ACustomTimeMarksItsRowAndShowsItsMinutesInTheCaption) {
   const int widthBefore = desktop.MenuWidth(menu);
   desktop.CloseMenu(menu);
   desktop.EnterMinutes(clock, "25");
-  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue));
   menu = OpenMenu(clock);
   EXPECT_EQ(desktop.MarkedRow(menu), kCustomTimeRow);
   EXPECT_GT(desktop.MenuWidth(menu), widthBefore) << "the caption did not grow: Custom time (25)";
@@ -364,19 +365,20 @@ SCENARIOS("DesktopTest.CustomTimeOfZeroWarnsAndCountsTheOverrun").Everyday();
 TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   const ::Window clock = StartClock();
   ChooseRow(clock, k30MinutesRow);  // first a preset, so the red after the warning is new
-  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue));
   ChooseRow(clock, kCustomTimeRow);
-  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
-  session->Type("0");
-  session->Key(XK_Return);
-  const ::Window warning = WaitForWindowNamed("Dorvane");
+  const ::Window dialog =
+      desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
+  session.Type("0");
+  session.Key(XK_Return);
+  const ::Window warning = desktop.WaitForWindowNamed("Dorvane");
   EXPECT_NE(warning, dialog);
-  EXPECT_TRUE(WaitUntilShows(clock, kRed)) << "ticking behind the warning";
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kRed)) << "ticking behind the warning";
   ASSERT_TRUE(desktop.WaitForFocus(warning)) << "the warning has the keyboard";
-  session->Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(warning); }));
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(Shows(clock, kRed));
+  session.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(warning); }));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(desktop.Shows(clock, kRed));
 }
 
 // The columns at the label's left and right edges that the text's ink reaches into.
@@ -408,50 +410,52 @@ int InkWidth(const Image& face, Rgb colour) {
 
 TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  const int normalWidth = InkWidth(Face(clock), FormColour());  // e.g. "0:03", at the full size
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  const int normalWidth = InkWidth(
+      desktop.Face(clock), desktop.TheProgram().FormColour());  // e.g. "0:03", at the full size
   // Cases: a count of three digits of minutes, and the longest count there is.
   for (const char* minutes : {"120", "2147483647"}) {
     ChooseRow(clock, kCustomTimeRow);
-    WaitForWindowNamed("Please enter the countdown number of minutes.");
-    session->Type(minutes);
-    session->Key(XK_Return);
-    ASSERT_TRUE(WaitUntilShows(clock, kBlue)) << minutes;
-    ASSERT_TRUE(WaitForTick(clock));
-    const Image face = Face(clock);
+    desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
+    session.Type(minutes);
+    session.Key(XK_Return);
+    ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << minutes;
+    ASSERT_TRUE(desktop.WaitForTick(clock));
+    const Image face = desktop.Face(clock);
     EXPECT_EQ(face.Width(), 60);
-    EXPECT_EQ(InkInEdgeColumns(face, FormColour(), 2), 0)
+    EXPECT_EQ(InkInEdgeColumns(face, desktop.TheProgram().FormColour(), 2), 0)
         << minutes << " minutes: the text touches the edge";
-    EXPECT_GT(InkWidth(face, FormColour()), normalWidth)
+    EXPECT_GT(InkWidth(face, desktop.TheProgram().FormColour()), normalWidth)
         << minutes << " minutes: every digit drawn";
   }
 }
 
 TEST_F(DesktopTest, ANormalCountKeepsItsFullSize) {
   const ::Window clock = StartClock();
-  PointAt(clock);
-  session->DoubleClick(kLeft);  // 45 minutes: "44:59"
-  ASSERT_TRUE(WaitUntilShows(clock, kBlue));
-  const Image face = Face(clock);
+  desktop.PointAt(clock);
+  session.DoubleClick(kLeft);  // 45 minutes: "44:59"
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue));
+  const Image face = desktop.Face(clock);
   // At 20 pixels "44:59" is about 48 pixels wide; a smaller size would be well under 44.
-  EXPECT_GE(InkWidth(face, FormColour()), 44);
-  EXPECT_EQ(InkInEdgeColumns(face, FormColour(), 2), 0);
+  EXPECT_GE(InkWidth(face, desktop.TheProgram().FormColour()), 44);
+  EXPECT_EQ(InkInEdgeColumns(face, desktop.TheProgram().FormColour(), 2), 0);
 }
 
 TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   ::Window menu = OpenMenu(clock);
   const int widthBefore = desktop.MenuWidth(menu);
   desktop.CloseMenu(menu);
   ChooseRow(clock, kCustomTimeRow);
-  const ::Window dialog = WaitForWindowNamed("Please enter the countdown number of minutes.");
+  const ::Window dialog =
+      desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
   ASSERT_TRUE(desktop.WaitForFocus(dialog)) << "the dialog has the keyboard";
-  session->Type("7");
-  session->Key(XK_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !session->Viewable(dialog); }));
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_TRUE(Shows(clock, kRed));
+  session.Type("7");
+  session.Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_TRUE(desktop.Shows(clock, kRed));
   menu = OpenMenu(clock);
   EXPECT_EQ(desktop.MarkedRow(menu), k45MinutesRow);
   EXPECT_EQ(desktop.MenuWidth(menu), widthBefore);
@@ -461,51 +465,47 @@ TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
 SCENARIOS("DesktopTest.DoubleClickStartsTheChosenDurationAgain").Everyday();
 TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  PointAt(clock);
-  session->DoubleClick(kLeft);
-  EXPECT_TRUE(WaitUntilShows(clock, kBlue));  // 44:59
-  EXPECT_EQ(session->Geometry(clock).x, session->ScreenWidth() - 60) << "a click is no drag";
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  desktop.PointAt(clock);
+  session.DoubleClick(kLeft);
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue));  // 44:59
+  EXPECT_EQ(session.Geometry(clock).x, session.ScreenWidth() - 60) << "a click is no drag";
 }
 
 SCENARIOS("DesktopTest.LeftDragMovesTheWindowByThePointersDistance").Everyday();
 TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
   const ::Window clock = StartClock();
-  const Rect start = session->Geometry(clock);
-  session->MoveTo(start.x + 10, start.y + 5);
-  session->Press(kLeft);
-  // Far out of the window at once: the pointer is grabbed, so the move still arrives.
-  session->MoveTo(start.x + 10 - 300, start.y + 5 - 200);
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock).x == start.x - 300; }));
-  session->MoveTo(start.x + 10 - 310, start.y + 5 - 207);
-  session->Release(kLeft);
+  const Rect start = session.Geometry(clock);
+  // Far out of the window at once: the pointer is grabbed, so the move still arrives. Then a
+  // little further before the release.
+  Drag(clock, -300, -200, {}, [&] {
+    EXPECT_TRUE(Eventually(
+        "the window to follow the pointer out of it",
+        [&] { return session.Geometry(clock).x == start.x - 300; }, 30s, GeometryOf(clock)));
+    session.MoveTo(start.x + 10 - 310, start.y + 5 - 207);
+  });
   const Rect expected{start.x - 310, start.y - 207, 60, 24};
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == expected; }));
-  EXPECT_EQ(session->Geometry(clock), expected);
+  EXPECT_TRUE(Eventually(
+      "the window where the pointer left it", [&] { return session.Geometry(clock) == expected; },
+      30s, GeometryOf(clock)));
+  EXPECT_EQ(session.Geometry(clock), expected);
   // After the release, moving the pointer leaves the window where it is.
-  session->MoveTo(start.x - 200, start.y - 100);
-  EXPECT_TRUE(WaitForTick(clock));
-  EXPECT_EQ(session->Geometry(clock), expected);
-}
-
-// Drags the window by its label in several quick steps, as a hand does, and returns where the
-// pointer went in all.
-void DragInSteps(const XSession& session, const Rect& from, int dx, int dy, int steps) {
-  const int x = from.x + 10, y = from.y + 5;
-  session.MoveTo(x, y);
-  session.Press(1);
-  for (int i = 1; i <= steps; ++i) session.MoveTo(x + dx * i / steps, y + dy * i / steps);
-  session.Release(1);
+  session.MoveTo(start.x - 200, start.y - 100);
+  EXPECT_TRUE(desktop.WaitForTick(clock));
+  EXPECT_EQ(session.Geometry(clock), expected);
 }
 
 TEST_F(DesktopTest, AFastDragEndsExactlyWhereThePointerWent) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == session->ScreenWidth() - 60; }));
-  const Rect start = session->Geometry(clock);
-  DragInSteps(*session, start, -403, -251, 25);
+  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock).x == session.ScreenWidth() - 60; }));
+  const Rect start = session.Geometry(clock);
+  // In many quick steps, as fast as they can be sent.
+  Drag(clock, -403, -251, {.steps = 25});
   const Rect expected{start.x - 403, start.y - 251, 60, 24};
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == expected; }, 10s));
-  EXPECT_EQ(session->Geometry(clock), expected);
+  EXPECT_TRUE(Eventually(
+      "the window where the pointer went", [&] { return session.Geometry(clock) == expected; }, 10s,
+      GeometryOf(clock)));
+  EXPECT_EQ(session.Geometry(clock), expected);
 }
 
 // The ways a desktop moves a window without the program asking.
@@ -515,50 +515,43 @@ class MovedBySystemTest : public DesktopTest, public testing::WithParamInterface
 
 TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitUntilShows(clock, kRed));
-  const Rect start = session->Geometry(clock);
-  Display* display = session->Dpy();
+  ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
+  const Rect start = session.Geometry(clock);
+  Display* display = session.Dpy();
   if (GetParam() == SystemMove::ByAnotherProgram) {
     XMoveWindow(display, clock, 400, 300);  // what `xdotool windowmove` does
     XSync(display, False);
   } else {
     // At a hand's pace: openbox follows the pointer as its moves come.
-    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
-    session->MoveTo(start.x + 30, start.y + 12);
-    XTestFakeKeyEvent(display, alt, True, CurrentTime);
-    session->Press(kLeft);
-    for (int i = 1; i <= 10; ++i) {
-      std::this_thread::sleep_for(20ms);
-      session->MoveTo(start.x + 30 + (400 - start.x) * i / 10,
-                      start.y + 12 + (300 - start.y) * i / 10);
-    }
-    std::this_thread::sleep_for(100ms);
-    session->Release(kLeft);
-    XTestFakeKeyEvent(display, alt, False, CurrentTime);
-    XSync(display, False);
+    Drag(clock, 400 - start.x, 300 - start.y,
+         {.steps = 10, .pause = 20ms, .hold = 100ms, .grip = {30, 12}, .heldKey = XK_Alt_L});
   }
-  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clock).x == 400; }, 10s));
+  ASSERT_TRUE(Eventually(
+      "the clock moved to x 400", [&] { return session.Geometry(clock).x == 400; }, 10s,
+      GeometryOf(clock)));
   // The window manager lets go of the pointer once its move is over; clicks before that are its.
-  ASSERT_TRUE(WaitFor([&] { return session->PointerFree(); }));
-  const Rect moved = session->Geometry(clock);
+  ASSERT_TRUE(Eventually("the pointer let go", [&] { return session.PointerFree(); }));
+  const Rect moved = session.Geometry(clock);
   ASSERT_EQ(moved, (Rect{400, 300, 60, 24}));
 
   // The menu opens at the pointer, over the clock where it now is.
   const ::Window menu = OpenMenu(clock);
-  const Rect m = session->Geometry(menu);
+  const Rect m = session.Geometry(menu);
   EXPECT_EQ(m.x, moved.x + moved.width / 2);
   EXPECT_EQ(m.y, moved.y + moved.height / 2);
   desktop.CloseMenu(menu);
 
   // A drag moves it by the pointer's distance, from where it is.
-  DragInSteps(*session, moved, 97, 61, 8);
+  Drag(clock, 97, 61, {.steps = 8});
   const Rect dragged{moved.x + 97, moved.y + 61, 60, 24};
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clock) == dragged; }, 10s));
-  EXPECT_EQ(session->Geometry(clock), dragged);
+  EXPECT_TRUE(Eventually(
+      "the clock dragged by the pointer's distance",
+      [&] { return session.Geometry(clock) == dragged; }, 10s, GeometryOf(clock)));
+  EXPECT_EQ(session.Geometry(clock), dragged);
 
-  PointAt(clock);
-  session->DoubleClick(kLeft);
-  EXPECT_TRUE(WaitUntilShows(clock, kBlue)) << "the double-click restarts the count";
+  desktop.PointAt(clock);
+  session.DoubleClick(kLeft);
+  EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "the double-click restarts the count";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
@@ -572,17 +565,17 @@ INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
 
 TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   const ::Window clock = StartClock();
-  const Rect start = session->Geometry(clock);
-  session->MoveTo(start.x + 10, start.y + 5);
-  session->Press(kRight);
-  session->MoveTo(start.x - 100, start.y - 100);
-  session->MoveTo(start.x - 120, start.y - 110);
-  EXPECT_TRUE(WaitForTick(clock));  // time for the moves to have been seen
-  EXPECT_EQ(session->Geometry(clock), start);
-  session->Release(kRight);  // opens the menu where the pointer is
-  EXPECT_TRUE(WaitFor([&] { return !session->Popups(desktop.TheProgram().Clocks()).empty(); }));
-  session->Key(XK_Escape);
-  EXPECT_EQ(session->Geometry(clock), start);
+  const Rect start = session.Geometry(clock);
+  session.MoveTo(start.x + 10, start.y + 5);
+  session.Press(kRight);
+  session.MoveTo(start.x - 100, start.y - 100);
+  session.MoveTo(start.x - 120, start.y - 110);
+  EXPECT_TRUE(desktop.WaitForTick(clock));  // time for the moves to have been seen
+  EXPECT_EQ(session.Geometry(clock), start);
+  session.Release(kRight);  // opens the menu where the pointer is
+  EXPECT_TRUE(WaitFor([&] { return !session.Popups(desktop.TheProgram().Clocks()).empty(); }));
+  session.Key(XK_Escape);
+  EXPECT_EQ(session.Geometry(clock), start);
 }
 
 SCENARIOS("DesktopTest.ExitEndsTheProgramWithStatusZero").Everyday();
@@ -617,16 +610,24 @@ struct TwoClocks {
 // Two clocks, the red one (counting the overrun) and the blue one (counting 25 minutes), both
 // readable at once, look after look over three ticks: each place on the screen shows its own
 // clock's text and nothing of the other's.
-void ExpectBothReadable(const XSession& session, const Rect& red, const Rect& blue) {
-  int looks = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 3s;
-       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
-    const Image redSeen = session.Capture(red), blueSeen = session.Capture(blue);
-    EXPECT_GE(TextPixels(redSeen, kRed), 10) << "look " << looks << ": the red clock unreadable";
-    EXPECT_EQ(TextPixels(redSeen, kBlue), 0) << "look " << looks << ": the blue clock over it";
-    EXPECT_GE(TextPixels(blueSeen, kBlue), 10) << "look " << looks << ": the blue unreadable";
-    EXPECT_EQ(TextPixels(blueSeen, kRed), 0) << "look " << looks << ": the red clock over it";
-  }
+testing::AssertionResult BothReadable(const XSession& session, const Rect& red, const Rect& blue) {
+  int redText = 0, blueOverRed = 0, blueText = 0, redOverBlue = 0;  // as the last look saw them
+  return HoldsFor(
+      "each clock readable and none over the other",
+      [&] {
+        const Image redSeen = session.Capture(red), blueSeen = session.Capture(blue);
+        redText = TextPixels(redSeen, kRed);
+        blueOverRed = TextPixels(redSeen, kBlue);
+        blueText = TextPixels(blueSeen, kBlue);
+        redOverBlue = TextPixels(blueSeen, kRed);
+        return redText >= 10 && blueOverRed == 0 && blueText >= 10 && redOverBlue == 0;
+      },
+      3,
+      [&] {
+        return "where the red clock is, " + std::to_string(redText) + " red and " +
+               std::to_string(blueOverRed) + " blue text pixels; where the blue is, " +
+               std::to_string(blueText) + " blue and " + std::to_string(redOverBlue) + " red";
+      });
 }
 
 TwoClocks StartTwoClocks(Desktop& desktop) {
@@ -643,17 +644,21 @@ SCENARIOS("DesktopTest.ASecondInstanceRunsBesideTheFirst").Everyday();
 TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   const TwoClocks clocks = StartTwoClocks(desktop);
   Process& second = desktop.LastStarted();
-  const Rect first = session->Geometry(clocks.red);
+  const Rect first = session.Geometry(clocks.red);
   // Just above the first, in the same corner.
   const Rect above{first.x, first.y - first.height, first.width, first.height};
-  EXPECT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue) == above; }, 10s));
-  EXPECT_EQ(session->Geometry(clocks.blue), above);
+  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clocks.blue) == above; }, 10s));
+  EXPECT_EQ(session.Geometry(clocks.blue), above);
   // A compositor may take a moment to show the new clock at all (mutter fades it in).
-  ASSERT_TRUE(WaitFor([&] { return TextPixels(session->Capture(above), kBlue) >= 10; }, 10s))
-      << "the screen never shows the second clock";
-  ExpectBothReadable(*session, first, above);
-  EXPECT_TRUE(WaitForTick(clocks.red));
-  EXPECT_TRUE(WaitForTick(clocks.blue));
+  ASSERT_TRUE(Eventually(
+      "the screen to show the second clock",
+      [&] { return TextPixels(session.Capture(above), kBlue) >= 10; }, 10s,
+      [&] {
+        return std::to_string(TextPixels(session.Capture(above), kBlue)) + " blue text pixels";
+      }));
+  EXPECT_TRUE(BothReadable(session, first, above));
+  EXPECT_TRUE(desktop.WaitForTick(clocks.red));
+  EXPECT_TRUE(desktop.WaitForTick(clocks.blue));
   EXPECT_FALSE(second.Poll().has_value());
   EXPECT_EQ(desktop.TheProgram().Clocks().size(), 2u);
 }
@@ -665,46 +670,55 @@ TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
   desktop.Launch({});
   desktop.Launch({"25"});
   std::vector<::Window> clocks;
-  ASSERT_TRUE(WaitFor([&] { return (clocks = desktop.TheProgram().Clocks()).size() == 2; }, 30s))
-      << "two clocks never showed";
+  ASSERT_TRUE(Eventually(
+      "two clocks to show", [&] { return (clocks = desktop.TheProgram().Clocks()).size() == 2; },
+      30s, [&] { return std::to_string(clocks.size()) + " clocks"; }));
   for (const ::Window clock : clocks) ASSERT_TRUE(desktop.TheProgram().WaitUntilReady(clock));
-  const Rect corner{session->ScreenWidth() - 60, session->ScreenHeight() - 24, 60, 24};
+  const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};
   const Rect above{corner.x, corner.y - 24, 60, 24};
   ::Window red = 0, blue = 0;  // the clock counting the overrun, and the one counting 25 minutes
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(Eventually("the two clocks to show their own counts", [&] {
     if (desktop.Shows(clocks[0], kBlue) == desktop.Shows(clocks[1], kBlue)) return false;
     std::tie(red, blue) = desktop.Shows(clocks[0], kBlue) ? std::pair(clocks[1], clocks[0])
                                                           : std::pair(clocks[0], clocks[1]);
     return desktop.Shows(red, kRed);
-  })) << "the two clocks never showed their own counts";
-  const std::set<std::pair<int, int>> places{
-      {session->Geometry(red).x, session->Geometry(red).y},
-      {session->Geometry(blue).x, session->Geometry(blue).y}};
+  }));
+  const std::set<std::pair<int, int>> places{{session.Geometry(red).x, session.Geometry(red).y},
+                                             {session.Geometry(blue).x, session.Geometry(blue).y}};
   EXPECT_EQ(places, (std::set<std::pair<int, int>>{{corner.x, corner.y}, {above.x, above.y}}))
       << "the clocks do not stand one above the other in the corner";
   // Both readable from when the screen shows both counts (a compositor shows a new window's
   // frames a moment later: mutter fades it in).
-  const Rect redPlace = session->Geometry(red), bluePlace = session->Geometry(blue);
-  ASSERT_TRUE(WaitFor([&] {
-    return TextPixels(session->Capture(redPlace), kRed) >= 10 &&
-           TextPixels(session->Capture(bluePlace), kBlue) >= 10;
-  })) << "the screen never shows both counts";
-  ExpectBothReadable(*session, redPlace, bluePlace);
+  const Rect redPlace = session.Geometry(red), bluePlace = session.Geometry(blue);
+  ASSERT_TRUE(Eventually(
+      "the screen to show both counts",
+      [&] {
+        return TextPixels(session.Capture(redPlace), kRed) >= 10 &&
+               TextPixels(session.Capture(bluePlace), kBlue) >= 10;
+      },
+      30s,
+      [&] {
+        return std::to_string(TextPixels(session.Capture(redPlace), kRed)) + " red and " +
+               std::to_string(TextPixels(session.Capture(bluePlace), kBlue)) + " blue pixels";
+      }));
+  EXPECT_TRUE(BothReadable(session, redPlace, bluePlace));
 }
 
 SCENARIOS("DesktopTest.TwoClocksDraggedOverOneAnotherKeepTheirOrder").Everyday();
 TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
   const TwoClocks clocks = StartTwoClocks(desktop);
-  const Rect first = session->Geometry(clocks.red);
-  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue).y == first.y - 24; }, 10s));
+  const Rect first = session.Geometry(clocks.red);
+  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clocks.blue).y == first.y - 24; }, 10s));
   // The user drags the blue clock down over the top half of the red one, a little to the left.
-  DragInSteps(*session, session->Geometry(clocks.blue), -10, 12, 4);
+  Drag(clocks.blue, -10, 12, {.steps = 4});
   const Rect dropped{first.x - 10, first.y - 12, 60, 24};
-  ASSERT_TRUE(WaitFor([&] { return session->Geometry(clocks.blue) == dropped; }, 10s));
+  ASSERT_TRUE(Eventually(
+      "the blue clock dropped over the red one",
+      [&] { return session.Geometry(clocks.blue) == dropped; }, 10s, GeometryOf(clocks.blue)));
   // Whichever is on top a tick after the drop (the one dragged, unless the other raised itself
   // during the drag, as the Windows clock may) stays there for the next four ticks.
-  ASSERT_TRUE(WaitForTick(clocks.red));
-  Display* display = session->Dpy();
+  ASSERT_TRUE(desktop.WaitForTick(clocks.red));
+  Display* display = session.Dpy();
   const auto blueOnTop = [&] {
     return StackPosition(display, clocks.blue) > StackPosition(display, clocks.red);
   };
@@ -713,17 +727,23 @@ TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
   // shows through the translucent one, so it is not read there).
   const Rect overlap{first.x, first.y, 50, 12};
   const Rgb under = blueStaysOnTop ? kRed : kBlue;
-  int looks = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 4s;
-       std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(200ms), ++looks) {
-    EXPECT_EQ(blueOnTop(), blueStaysOnTop) << "look " << looks << ": the clocks changed places";
-    if (!session->Composited()) {
-      EXPECT_EQ(TextPixels(session->Capture(overlap), under), 0)
-          << "look " << looks << ": the screen shows the lower clock over the upper one";
-    }
-  }
-  EXPECT_TRUE(WaitForTick(clocks.red));
-  EXPECT_TRUE(WaitForTick(clocks.blue));
+  const bool composited = session.Composited();
+  bool sameOnTop = true;
+  int lowerText = 0;  // as the last look saw them
+  EXPECT_TRUE(HoldsFor(
+      "the upper clock alone on top where they overlap",
+      [&] {
+        sameOnTop = blueOnTop() == blueStaysOnTop;
+        if (!composited) lowerText = TextPixels(session.Capture(overlap), under);
+        return sameOnTop && lowerText == 0;
+      },
+      4,
+      [&] {
+        return std::string(sameOnTop ? "the same" : "the other") + " clock on top in X's order, " +
+               std::to_string(lowerText) + " pixels of the lower clock's text where they overlap";
+      }));
+  EXPECT_TRUE(desktop.WaitForTick(clocks.red));
+  EXPECT_TRUE(desktop.WaitForTick(clocks.blue));
 }
 
 SCENARIOS("DesktopTest.HelpOpensTheHelpPageBesideTheProgram").Packaged();
@@ -734,7 +754,7 @@ TEST_F(DesktopTest, HelpOpensTheHelpPageBesideTheProgram) {
   ASSERT_TRUE(WaitFor([&] { return !program.OpenedAddresses().empty(); }));
   EXPECT_EQ(program.OpenedAddresses(), std::vector<std::string>{program.HelpAddress()});
   // Nothing else is shown, and the clock goes on.
-  EXPECT_TRUE(WaitForTick(clock));
+  EXPECT_TRUE(desktop.WaitForTick(clock));
   EXPECT_EQ(program.Clocks().size(), 1u);
 }
 

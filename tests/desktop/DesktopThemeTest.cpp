@@ -21,7 +21,7 @@
 #include <sstream>
 #include <string>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -207,15 +207,13 @@ void ExpectTheLook(XSession& session, const Image& image, const Ink& line, const
 // program's are Windows' own.
 SCENARIOS("DesktopTheme.*").OnlyFor(kLinux);
 
-class DesktopTheme : public testing::Test {
+class DesktopTheme : public OnTheDesktop {
  protected:
-  XSession& Session() { return desktop.Session(); }
-
   // The menu's look, from its About row; then closed.
   void CheckMenu(::Window clock, const Theme& theme) {
-    const ::Window menu = desktop.OpenMenu(clock);
-    const Rect r = Session().Geometry(menu);
-    const Image image = Session().CaptureWindow(menu);
+    const ::Window menu = OpenMenu(clock);
+    const Rect r = session.Geometry(menu);
+    const Image image = session.CaptureWindow(menu);
     const auto rows = desktop.Rows(menu);
     std::ostringstream bands;
     for (const MenuRow& row : rows)
@@ -226,7 +224,7 @@ class DesktopTheme : public testing::Test {
     const Rgb background = MostCommon(image);
     const Ink line =
         InkIn(image, {3, about.top - r.y, r.width - 6, about.bottom - about.top + 1}, background);
-    ExpectTheLook(Session(), image, line, theme, "About", "the menu");
+    ExpectTheLook(session, image, line, theme, "About", "the menu");
     desktop.CloseMenu(menu);
   }
 
@@ -234,51 +232,49 @@ class DesktopTheme : public testing::Test {
   void CheckBox(::Window box, const Theme& theme, const std::string& firstLine,
                 const std::string& what) {
     ASSERT_TRUE(desktop.WaitForFocus(box)) << what << " has the keyboard";
-    const Rect r = Session().Geometry(box);
+    const Rect r = session.Geometry(box);
     // Drawn all at once (double-buffered): once its background covers most of it and text
     // stands on it. Not yet drawn, it is one colour (black under a compositor).
-    Image image = Session().CaptureWindow(box);
-    WaitFor([&] {
-      image = Session().CaptureWindow(box);
+    Image image = session.CaptureWindow(box);
+    EXPECT_TRUE(Eventually(what + " drawn", [&] {
+      image = session.CaptureWindow(box);
       const int background = image.Count(MostCommon(image), 0);
       return image.Width() > 0 && background >= image.Width() * image.Height() / 2 &&
              background < image.Width() * image.Height();
-    });
+    }));
     const Ink line = FirstLine(image, {4, 4, r.width - 8, r.height / 2}, MostCommon(image));
-    ExpectTheLook(Session(), image, line, theme, firstLine, what);
-    Session().Key(XK_Return);
+    ExpectTheLook(session, image, line, theme, firstLine, what);
+    session.Key(XK_Return);
     EXPECT_TRUE(desktop.WaitUntilGone(box)) << what << " did not close";
   }
 
   void CheckEverything(::Window clock, const Theme& theme) {
     CheckMenu(clock, theme);
-    desktop.ChooseRow(clock, kAboutRow);
+    ChooseRow(clock, kAboutRow);
     CheckBox(desktop.WaitForWindowNamed(kBoxTitle), theme, "About", "the About box");
-    desktop.ChooseRow(clock, kCustomTimeRow);
+    ChooseRow(clock, kCustomTimeRow);
     const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
     ASSERT_TRUE(desktop.WaitForFocus(query)) << "the custom-time dialog has the keyboard";
-    Session().Type("0");  // replaces the selected text: Enter then warns
+    session.Type("0");  // replaces the selected text: Enter then warns
     CheckBox(query, theme, "Countdown Minutes", "the custom-time dialog");
     CheckBox(desktop.WaitForWindowNamed(kBoxTitle), theme,
              "You should input a >0Countdown minutes!", "the warning");
   }
-
-  Desktop desktop;
 };
 
 TEST_F(DesktopTheme, ServedLightThenDarkWithAnotherFontTheMenuAndBoxesFollowTheNextTimeTheyOpen) {
-  SettingsManager settings(Session());
+  SettingsManager settings(session);
   settings.Serve(kLight);
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   CheckEverything(clock, kLight);
   settings.Serve(kDark);
   CheckEverything(clock, kDark);
 }
 
 TEST_F(DesktopTheme, WithoutASettingsManagerLightInSansSerif) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   CheckMenu(clock, kNoManager);
-  desktop.ChooseRow(clock, kAboutRow);
+  ChooseRow(clock, kAboutRow);
   CheckBox(desktop.WaitForWindowNamed(kBoxTitle), kNoManager, "About", "the About box");
 }
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -66,50 +66,48 @@ bool Has(const std::vector<std::string>& atoms, const std::string& atom) {
   return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
 }
 
-class Dialogs {
- public:
-  XSession& Session() { return desktop_.Session(); }
-  Process& Program() { return *program_; }
-  e2e::Program& TheProgram() { return desktop_.TheProgram(); }
+// The boxes' scenarios: the program brought to the box a user meets.
+class Dialogs : public OnTheDesktop {
+ protected:
+  // The process that shows the box.
+  Process& Started() { return *program_; }
   ::Window Clock() const { return clock_; }
 
   // Brings up the box as a user meets it; returns its window. The error box is the one the
   // program shows when the system refuses it a timer at start; there is no clock then.
   ::Window Open(Box box) {
-    XSession& session = Session();
     if (box == Box::Error) {
-      program_ = &desktop_.TheProgram().LaunchRefusedATimer();
-      return desktop_.WaitForWindowNamed(kBoxTitle);
+      program_ = &desktop.TheProgram().LaunchRefusedATimer();
+      return desktop.WaitForWindowNamed(kBoxTitle);
     }
-    clock_ = desktop_.StartClock();
-    program_ = &desktop_.LastStarted();
+    clock_ = StartClock();
+    program_ = &desktop.LastStarted();
     if (box == Box::About) {
-      desktop_.ChooseRow(clock_, kAboutRow);
-      return desktop_.WaitForWindowNamed(kBoxTitle);
+      ChooseRow(clock_, kAboutRow);
+      return desktop.WaitForWindowNamed(kBoxTitle);
     }
-    desktop_.ChooseRow(clock_, kCustomTimeRow);
-    const ::Window query = desktop_.WaitForWindowNamed(kQueryTitle);
+    ChooseRow(clock_, kCustomTimeRow);
+    const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
     if (box == Box::CustomTime) return query;
-    WaitForFocus(query);
+    RequireFocus(query);
     session.Type("0");
     session.Key(XK_Return);
-    return desktop_.WaitForWindowNamed(kBoxTitle);
+    return desktop.WaitForWindowNamed(kBoxTitle);
   }
 
-  bool WaitForTick() { return desktop_.WaitForTick(clock_); }
-  bool WaitUntilShows(Rgb colour) { return desktop_.WaitUntilShows(clock_, colour); }
-
-  void WaitForFocus(::Window window) {
-    if (!desktop_.WaitForFocus(window)) throw std::runtime_error("the box did not get the focus");
+  // The keys go to the box from here on; a box that never gets them ends the scenario.
+  void RequireFocus(::Window window) {
+    if (!desktop.WaitForFocus(window))
+      throw std::runtime_error("the box did not get the focus: it is at \"" +
+                               session.Title(session.Focus()) + "\"");
   }
 
   void ClickAt(int x, int y) {
-    Session().MoveTo(x, y);
-    Session().Click(1);
+    session.MoveTo(x, y);
+    session.Click(1);
   }
 
  private:
-  Desktop desktop_;
   Process* program_ = nullptr;
   ::Window clock_ = 0;
 };
@@ -121,7 +119,7 @@ struct Closing {
   Way way;
 };
 
-class BoxCloses : public testing::TestWithParam<Closing> {};
+class BoxCloses : public Dialogs, public testing::WithParamInterface<Closing> {};
 
 // Wine has no way to refuse one program its timer, so the start-up error box cannot be brought up
 // under it.
@@ -144,13 +142,11 @@ SCENARIOS("EveryWay/BoxCloses.*/*ByCloseButton")
     .NotUnder("gnome-wayland", "the suite's clicks reach no title bar gnome-shell draws");
 TEST_P(BoxCloses, AndTheProgramGoesOn) {
   const auto [box, way] = GetParam();
-  Dialogs desktop;
-  XSession& session = desktop.Session();
-  const ::Window window = desktop.Open(box);
-  desktop.WaitForFocus(window);
+  const ::Window window = Open(box);
+  RequireFocus(window);
   if (box == Box::CustomTime) session.Type("1");  // replaces the selected text
   if (box != Box::Error) {
-    EXPECT_TRUE(desktop.WaitForTick()) << "the clock ticks behind the box";
+    EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock ticks behind the box";
   }
 
   const Rect r = session.Geometry(window);
@@ -159,7 +155,7 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
     case Way::Cancel: {
       const Point button =
           desktop.TheProgram().ButtonCentre(window, way == Way::Ok ? "OK" : "Cancel");
-      desktop.ClickAt(button.x, button.y);
+      ClickAt(button.x, button.y);
       break;
     }
     case Way::Enter:
@@ -183,21 +179,24 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       session.AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 1});
       break;
   }
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); }))
-      << "the box is still open; the keyboard is at \"" << session.Title(session.Focus()) << "\" ("
-      << session.Focus() << "), the box is " << window;
+  EXPECT_TRUE(Eventually(
+      "the box to close", [&] { return !session.Viewable(window); }, 30s,
+      [&] {
+        return "the box " + std::to_string(window) + " still open; the keyboard at \"" +
+               session.Title(session.Focus()) + "\" (" + std::to_string(session.Focus()) + ")";
+      }));
 
   if (box == Box::Error) {
     // The error ends the start; its box closed, the program exits normally.
-    ASSERT_TRUE(WaitFor([&] { return desktop.Program().Poll().has_value(); }));
-    EXPECT_EQ(desktop.Program().Poll(), std::optional<int>(0));
+    ASSERT_TRUE(WaitFor([&] { return Started().Poll().has_value(); }));
+    EXPECT_EQ(Started().Poll(), std::optional<int>(0));
     return;
   }
-  ASSERT_TRUE(desktop.WaitForTick());
-  EXPECT_FALSE(desktop.Program().Poll().has_value()) << "the program ended";
+  ASSERT_TRUE(desktop.WaitForTick(Clock()));
+  EXPECT_FALSE(Started().Poll().has_value()) << "the program ended";
   const bool confirmed = way == Way::Ok || way == Way::Enter;
   if (box == Box::CustomTime) {
-    EXPECT_TRUE(desktop.WaitUntilShows(confirmed ? kGreen : kRed))
+    EXPECT_TRUE(desktop.WaitUntilShows(Clock(), confirmed ? kGreen : kRed))
         << (confirmed ? "one minute was not started" : "a closed dialog changed the count");
   }
 
@@ -212,8 +211,8 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
   ASSERT_TRUE(WaitFor([&] { return session.Viewable(other); }));
   XSetInputFocus(display, other, RevertToParent, CurrentTime);
   XSync(display, False);
-  EXPECT_TRUE(desktop.WaitForTick());
-  EXPECT_TRUE(desktop.WaitForTick());
+  EXPECT_TRUE(desktop.WaitForTick(Clock()));
+  EXPECT_TRUE(desktop.WaitForTick(Clock()));
   EXPECT_EQ(session.Focus(), other);
   XDestroyWindow(display, other);
   XSync(display, False);
@@ -235,22 +234,22 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, BoxCloses, testing::ValuesIn(EveryBoxByEveryW
 
 // ---- each box is a fixed-size dialog of the clock, centred, and cannot take the clock away ----
 
-class EachBox : public testing::TestWithParam<Box> {};
+class EachBox : public Dialogs, public testing::WithParamInterface<Box> {};
 
 TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   const Box box = GetParam();
-  Dialogs desktop;
-  XSession& session = desktop.Session();
-  const ::Window window = desktop.Open(box);
+  const ::Window window = Open(box);
   // Centred on the screen (below its title bar), once placed: Wine can map a message box at the
   // size it was made with and give the X window its own size a moment later.
   Rect r;
-  const bool centred = WaitFor([&] {
-    r = session.Geometry(window);
-    return std::abs(r.x + r.width / 2 - session.ScreenWidth() / 2) <= 2 &&
-           std::abs(r.y + r.height / 2 - session.ScreenHeight() / 2) <= 30;
-  });
-  EXPECT_TRUE(centred) << "its centre stayed at " << r.x + r.width / 2 << "," << r.y + r.height / 2;
+  EXPECT_TRUE(Eventually(
+      "the box centred on the screen",
+      [&] {
+        r = session.Geometry(window);
+        return std::abs(r.x + r.width / 2 - session.ScreenWidth() / 2) <= 2 &&
+               std::abs(r.y + r.height / 2 - session.ScreenHeight() / 2) <= 30;
+      },
+      30s, [&] { return "at " + testing::PrintToString(r); }));
 
   EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {  // the error box comes before the clock exists
@@ -258,8 +257,8 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
     // application window).
     const auto owner = session.Cardinals(window, "WM_TRANSIENT_FOR");
     ASSERT_EQ(owner.size(), 1u);
-    if (owner.front() != desktop.Clock()) {
-      const auto pid = session.Cardinals(desktop.Clock(), "_NET_WM_PID");
+    if (owner.front() != Clock()) {
+      const auto pid = session.Cardinals(Clock(), "_NET_WM_PID");
       ASSERT_EQ(pid.size(), 1u);
       EXPECT_EQ(session.Cardinals(owner.front(), "_NET_WM_PID"), pid);
     }
@@ -279,24 +278,29 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   EXPECT_TRUE(motif[0] & 1);
   EXPECT_EQ(motif[1] & (1 | 8 | 16), 0u);
   // What openbox offers for it.
-  const bool settled = WaitFor([&] {
-    const auto actions = session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
-    return !actions.empty() && !Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") &&
-           !Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT") && !Has(actions, "_NET_WM_ACTION_RESIZE");
-  });
-  EXPECT_TRUE(settled) << "openbox offers to maximise or resize it";
+  EXPECT_TRUE(Eventually(
+      "the window manager to offer neither to maximise nor to resize it",
+      [&] {
+        const auto actions = session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
+        return !actions.empty() && !Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") &&
+               !Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT") &&
+               !Has(actions, "_NET_WM_ACTION_RESIZE");
+      },
+      30s,
+      [&] {
+        return "_NET_WM_ALLOWED_ACTIONS " +
+               testing::PrintToString(session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS"));
+      }));
 }
 
-class EachMessageBox : public testing::TestWithParam<Box> {};
+class EachMessageBox : public Dialogs, public testing::WithParamInterface<Box> {};
 
 // These are the FLTK boxes' own look (FLTK's grey, no icon block); Windows draws its message boxes
 // itself.
 SCENARIOS("Dialogs/EachMessageBox.*").OnlyFor(kLinux);
 TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed) {
   const Box box = GetParam();
-  Dialogs desktop;
-  XSession& session = desktop.Session();
-  const ::Window window = desktop.Open(box);
+  const ::Window window = Open(box);
   const Rect r = session.Geometry(window);
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
@@ -322,9 +326,7 @@ TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed
 SCENARIOS("Dialogs/EachBox.CannotBeMinimisedOrMaximisedNorHideTheClock/*").OnlyFor(kLinux);
 TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
   const Box box = GetParam();
-  Dialogs desktop;
-  XSession& session = desktop.Session();
-  const ::Window window = desktop.Open(box);
+  const ::Window window = Open(box);
   const Rect before = session.Geometry(window);
   constexpr long kIconicState = 3, kAdd = 1, kFromApplication = 1;
   // Every way a program or a pager asks for it: ICCCM's WM_CHANGE_STATE (xdotool
@@ -338,24 +340,25 @@ TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
       {kAdd, static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
        static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")), kFromApplication});
   if (box != Box::Error) {
-    ASSERT_TRUE(desktop.WaitForTick());
-    EXPECT_TRUE(desktop.WaitForTick()) << "the clock stopped ticking";
-    EXPECT_TRUE(session.Viewable(desktop.Clock())) << "the clock was hidden";
+    ASSERT_TRUE(desktop.WaitForTick(Clock()));
+    EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock stopped ticking";
+    EXPECT_TRUE(session.Viewable(Clock())) << "the clock was hidden";
   } else {
     // No clock ticks behind the start-up error box, and a request the window manager refuses
     // leaves nothing to watch for: that the box stays is seen only over time.
     std::this_thread::sleep_for(1s);
   }
-  EXPECT_TRUE(WaitFor([&] { return session.Viewable(window); }, 5s)) << "the box was hidden";
+  EXPECT_TRUE(Eventually(
+      "the box still shown", [&] { return session.Viewable(window); }, 5s));
   EXPECT_EQ(session.Geometry(window), before);
   const auto state = session.AtomList(window, "_NET_WM_STATE");
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_HORZ"));
   // Still there to be answered.
-  desktop.WaitForFocus(window);
+  RequireFocus(window);
   session.Key(XK_Return);
   EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); }));
-  EXPECT_FALSE(box != Box::Error && desktop.Program().Poll().has_value()) << "the program ended";
+  EXPECT_FALSE(box != Box::Error && Started().Poll().has_value()) << "the program ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EachBox,

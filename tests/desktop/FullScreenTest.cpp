@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -73,7 +73,7 @@ SCENARIOS("Kinds/OverFullScreenTest.*:AboveEverythingTest.*:Lockers/UnderAScreen
     .Everyday()
     .OnlyFor(kLinux);
 
-class AboveEverythingTest : public testing::Test {
+class AboveEverythingTest : public OnTheDesktop {
  protected:
   AboveEverythingTest()
       : folder_(std::filesystem::temp_directory_path() /
@@ -148,14 +148,16 @@ class AboveEverythingTest : public testing::Test {
   }
 
   // The clock's text changes on the screen, as at every tick.
-  bool TicksOnTheScreen(::Window clock) const {
+  testing::AssertionResult TicksOnTheScreen(::Window clock) const {
     const Rect c = session.Geometry(clock);
     const auto shape = [&] {
       const Image image = session.Capture(c);
       return image.Shape(image.At(1, c.height - 2));
     };
     const std::vector<bool> before = shape();
-    return WaitFor([&] { return shape() != before; }, 10s);
+    return Eventually(
+        "the clock's text to change on the screen at " + testing::PrintToString(c),
+        [&] { return shape() != before; }, 10s);
   }
 
   // A number the window manager keeps on the root window, or -1 before it has set it.
@@ -168,8 +170,6 @@ class AboveEverythingTest : public testing::Test {
     session.AskWindowManager(DefaultRootWindow(session.Dpy()), message, {value, CurrentTime});
   }
 
-  Desktop desktop;
-  XSession& session = desktop.Session();
   std::filesystem::path folder_;
   std::vector<Process> others_;
 };
@@ -178,17 +178,17 @@ class OverFullScreenTest : public AboveEverythingTest,
                            public testing::WithParamInterface<FullScreen> {};
 
 TEST_P(OverFullScreenTest, TheClockShowsAndTicksOverAFocusedFullScreenWindow) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const ::Window full = StartFullScreen(GetParam());
-  EXPECT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s))
-      << "the full-screen window covers the clock";
+  EXPECT_TRUE(Eventually(
+      "the clock seen over the full-screen window", [&] { return SeenOver(clock, full); }, 10s));
   EXPECT_TRUE(TicksOnTheScreen(clock));
   // Nothing taken from the program presenting.
   EXPECT_EQ(ActiveWindow(), full);
 }
 
 TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const ::Window full = StartFullScreen(GetParam());
   ASSERT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
   // Ticking there, as a person sees it before reaching for it: a full-screen program that restacks
@@ -197,31 +197,36 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
   ASSERT_TRUE(SeenOver(clock, full));
 
   // The menu, on the screen over the full-screen window.
-  const ::Window menu = desktop.OpenMenu(clock);
-  EXPECT_TRUE(WaitFor([&] { return SeenOver(menu, full); }, 10s)) << "the menu is hidden";
+  const ::Window menu = OpenMenu(clock);
+  EXPECT_TRUE(Eventually(
+      "the menu seen over the full-screen window", [&] { return SeenOver(menu, full); }, 10s));
   desktop.CloseMenu(menu);
 
   // The custom-time dialog: over it, with the keyboard; the focus goes back when it closes.
-  desktop.ChooseRow(clock, kCustomTimeRow);
+  ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = desktop.WaitForWindowNamed(kQueryTitle);
-  EXPECT_TRUE(WaitFor([&] { return SeenOver(dialog, full); }, 10s)) << "the dialog is hidden";
+  EXPECT_TRUE(Eventually(
+      "the dialog seen over the full-screen window", [&] { return SeenOver(dialog, full); }, 10s));
   ASSERT_TRUE(desktop.WaitForFocus(dialog));
   session.Type("2");
   session.Key(XK_Return);
   ASSERT_TRUE(desktop.WaitUntilGone(dialog));
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "Enter did not start 2 minutes";
-  EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == full; }, 10s))
-      << "the focus did not go back to the presentation";
+  EXPECT_TRUE(Eventually(
+      "the focus back at the presentation", [&] { return ActiveWindow() == full; }, 10s,
+      [&] { return "the active window is \"" + session.Title(ActiveWindow()) + "\""; }));
 
   // A message box, closed with Escape.
-  desktop.ChooseRow(clock, kAboutRow);
+  ChooseRow(clock, kAboutRow);
   const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
-  EXPECT_TRUE(WaitFor([&] { return SeenOver(about, full); }, 10s)) << "the box is hidden";
+  EXPECT_TRUE(Eventually(
+      "the box seen over the full-screen window", [&] { return SeenOver(about, full); }, 10s));
   ASSERT_TRUE(desktop.WaitForFocus(about));
   session.Key(XK_Escape);
   ASSERT_TRUE(desktop.WaitUntilGone(about));
-  EXPECT_TRUE(WaitFor([&] { return ActiveWindow() == full; }, 10s))
-      << "the focus did not go back to the presentation";
+  EXPECT_TRUE(Eventually(
+      "the focus back at the presentation", [&] { return ActiveWindow() == full; }, 10s,
+      [&] { return "the active window is \"" + session.Title(ActiveWindow()) + "\""; }));
   EXPECT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
 }
 
@@ -243,17 +248,20 @@ SCENARIOS("AboveEverythingTest.TheClockComesOverAnUnmanagedFullScreenWindowThatT
     .NotUnder("xfwm4", "no window is seen over such a window, whatever X's stacking says")
     .NotUnder("gnome-wayland", "its screen cannot be read reliably while such a window is mapped");
 TEST_F(AboveEverythingTest, TheClockComesOverAnUnmanagedFullScreenWindowThatTakesNoInput) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rgb cover{0x20, 0x40, 0x80};
   others_.push_back(
       Process::Group({DORVANE_SCREEN_COVER, "204080"}, {"DISPLAY=" + session.DisplayName()}));
-  ASSERT_TRUE(WaitFor([&] { return session.ClientNamed("shown").has_value(); }))
-      << "the full-screen window did not show";
+  ASSERT_TRUE(Eventually("the full-screen window to show",
+                         [&] { return session.ClientNamed("shown").has_value(); }));
   const Rect c = session.Geometry(clock);
-  EXPECT_TRUE(
-      WaitFor([&] { return session.Capture(c).Count(cover, 3) < c.width * c.height / 2; }, 10s))
-      << "the full-screen window covers the clock";
+  EXPECT_TRUE(Eventually(
+      "the clock seen over the full-screen window",
+      [&] { return session.Capture(c).Count(cover, 3) < c.width * c.height / 2; }, 10s,
+      [&] {
+        return std::to_string(session.Capture(c).Count(cover, 3)) + " pixels of its colour";
+      }));
   EXPECT_TRUE(TicksOnTheScreen(clock));
   EXPECT_TRUE(session.KeyboardFree() && session.PointerFree());
 }
@@ -320,7 +328,7 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
 // does not have.
 SCENARIOS("Lockers/UnderAScreenLocker.*").Needs(Need::XDesktop);
 TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
   const Rect c = session.Geometry(clock);
   // The clock's restacks and maps from here on, from the server's reports of the root's children.
@@ -330,13 +338,21 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
   XSync(watch, False);
 
   Lock();
-  EXPECT_TRUE(WaitFor([&] { return OnlyTheLockScreenAt(c); }, 10s))
-      << "the clock shows over the lock screen";
+  EXPECT_TRUE(Eventually(
+      "only the lock screen where the clock is", [&] { return OnlyTheLockScreenAt(c); }, 10s,
+      [&] { return std::to_string(session.Capture(c).Count(kLockColour, 3)) + " of its pixels"; }));
   // A clock raised over the locker before it took the input goes under it at its next tick.
-  EXPECT_TRUE(WaitFor([&] {
-    const ::Window lock = LockScreen();
-    return lock && StackPosition(session.Dpy(), clock) < StackPosition(session.Dpy(), lock);
-  })) << "the clock stays over the lock screen in the stacking order";
+  EXPECT_TRUE(Eventually(
+      "the clock under the lock screen in X's order",
+      [&] {
+        const ::Window lock = LockScreen();
+        return lock && StackPosition(session.Dpy(), clock) < StackPosition(session.Dpy(), lock);
+      },
+      30s,
+      [&] {
+        return "the clock at " + std::to_string(StackPosition(session.Dpy(), clock)) +
+               ", the lock screen at " + std::to_string(StackPosition(session.Dpy(), LockScreen()));
+      }));
   // For three seconds, three of the clock's ticks, each of which would raise a clock that fought
   // the locker: no look shows the clock, and the clock neither restacks nor maps itself.
   while (XPending(watch)) {
@@ -370,13 +386,16 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
 
   const auto unlocked = std::chrono::steady_clock::now();
   Unlock();
-  const bool back = WaitFor([&] { return session.Capture(c).Count(kLockColour, 3) == 0; }, 10s);
+  const testing::AssertionResult back = Eventually(
+      "the lock screen gone from where the clock is",
+      [&] { return session.Capture(c).Count(kLockColour, 3) == 0; }, 10s,
+      [&] { return std::to_string(session.Capture(c).Count(kLockColour, 3)) + " of its pixels"; });
   std::cout << "The clock on the screen "
             << std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now() - unlocked)
                    .count()
             << " ms after the unlock\n";
-  EXPECT_TRUE(back) << "the lock screen is still where the clock is";
+  EXPECT_TRUE(back);
   EXPECT_TRUE(TicksOnTheScreen(clock));
 }
 
@@ -387,41 +406,56 @@ INSTANTIATE_TEST_SUITE_P(Lockers, UnderAScreenLocker,
 // it, and only the compositor puts the clock over it.
 SCENARIOS("AboveEverythingTest.*NativeWayland*").Needs(Need::WaylandCompositor);
 TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenuShow) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   others_.push_back(
       session.StartNative({DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0"}));
   // Full screen once the screen beside the clock is its colour.
   const Rect c = session.Geometry(clock);
   const Rect beside{c.x - 100, c.y, 100, c.height};
-  ASSERT_TRUE(WaitFor([&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }))
-      << "the native window is not full screen";
+  ASSERT_TRUE(Eventually(
+      "the native window full screen",
+      [&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }, 30s,
+      [&] {
+        return std::to_string(session.Capture(beside).Count(native, 3)) +
+               " of its pixels beside the clock";
+      }));
   const Rgb face = desktop.TheProgram().FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
   const Rgb seen{blend(face.r, native.r), blend(face.g, native.g), blend(face.b, native.b)};
-  EXPECT_TRUE(
-      WaitFor([&] { return session.Capture(c).Count(seen, 3) >= c.width * c.height / 2; }, 10s))
-      << "the native window covers the clock";
+  EXPECT_TRUE(Eventually(
+      "the clock seen through over the native window",
+      [&] { return session.Capture(c).Count(seen, 3) >= c.width * c.height / 2; }, 10s,
+      [&] { return std::to_string(session.Capture(c).Count(seen, 3)) + " pixels of the blend"; }));
   EXPECT_TRUE(TicksOnTheScreen(clock));
-  const ::Window menu = desktop.OpenMenu(clock);
+  const ::Window menu = OpenMenu(clock);
   const Rect m = session.Geometry(menu);
-  EXPECT_TRUE(WaitFor([&] { return session.Capture(m).Count(native, 3) == 0; }, 10s))
-      << "the menu is hidden";
+  EXPECT_TRUE(Eventually(
+      "the menu over the native window", [&] { return session.Capture(m).Count(native, 3) == 0; },
+      10s,
+      [&] {
+        return std::to_string(session.Capture(m).Count(native, 3)) + " of its pixels there";
+      }));
   desktop.CloseMenu(menu);
 }
 
 // Typed on the compositor's own keyboard, where a person's keys go: the clock over the window,
 // raising itself each second, never takes the keyboard from it.
 TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTicksOverIt) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const Rgb native{0x40, 0x70, 0xa0};
   const std::string typed = (folder_ / "typed").string();
   others_.push_back(session.StartNative(
       {DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0", "--entry", typed}));
   const Rect c = session.Geometry(clock);
   const Rect beside{c.x - 100, c.y, 100, c.height};
-  ASSERT_TRUE(WaitFor([&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }))
-      << "the native window is not full screen";
+  ASSERT_TRUE(Eventually(
+      "the native window full screen",
+      [&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }, 30s,
+      [&] {
+        return std::to_string(session.Capture(beside).Count(native, 3)) +
+               " of its pixels beside the clock";
+      }));
   Process typing = session.StartNative(
       {DORVANE_SOURCE "/tests/desktop/compositor.py", "type", "dorvane", typed + ".active"});
   // A key every 0.4 s: the clock ticks, and raises itself, while they are typed.
@@ -433,11 +467,13 @@ TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTic
     std::ifstream in(typed);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  EXPECT_TRUE(WaitFor([&] { return text() == "dorvane"; }, 5s)) << "typed: " << text();
+  EXPECT_TRUE(Eventually(
+      "\"dorvane\" typed into the native window", [&] { return text() == "dorvane"; }, 5s,
+      [&] { return "typed: \"" + text() + "\""; }));
 }
 
 TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const Rect before = session.Geometry(clock);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_NUMBER_OF_DESKTOPS") >= 2; }));
   AskTheDesktop("_NET_CURRENT_DESKTOP", 1);
@@ -446,7 +482,7 @@ TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
   EXPECT_EQ(session.Geometry(clock), before);
   EXPECT_TRUE(TicksOnTheScreen(clock));
   // And it still answers there.
-  const ::Window menu = desktop.OpenMenu(clock);
+  const ::Window menu = OpenMenu(clock);
   desktop.CloseMenu(menu);
   AskTheDesktop("_NET_CURRENT_DESKTOP", 0);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_CURRENT_DESKTOP") == 0; }));
@@ -455,7 +491,7 @@ TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
 }
 
 TEST_F(AboveEverythingTest, WhileTheDesktopIsShownTheClockStaysAndWorks) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   // On the screen first, as a person sees it: mutter hides a window mapped a moment before the
   // desktop is shown, before its compositor had drawn it once, and then never shows it.
   ASSERT_TRUE(TicksOnTheScreen(clock));
@@ -469,14 +505,12 @@ TEST_F(AboveEverythingTest, WhileTheDesktopIsShownTheClockStaysAndWorks) {
   session.DoubleClick(kLeft);
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "the double-click did not restart it";
   const Rect start = session.Geometry(clock);
-  session.MoveTo(start.x + 10, start.y + 5);
-  session.Press(kLeft);
-  for (int step = 1; step <= 8; ++step)
-    session.MoveTo(start.x + 10 - 20 * step, start.y + 5 - 10 * step);
-  session.Release(kLeft);
+  Drag(clock, -160, -80, {.steps = 8});
   const Rect dragged{start.x - 160, start.y - 80, start.width, start.height};
-  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == dragged; }, 10s));
-  desktop.CloseMenu(desktop.OpenMenu(clock));
+  EXPECT_TRUE(Eventually(
+      "the clock dragged", [&] { return session.Geometry(clock) == dragged; }, 10s,
+      GeometryOf(clock)));
+  desktop.CloseMenu(OpenMenu(clock));
   EXPECT_TRUE(session.Viewable(clock));
 }
 

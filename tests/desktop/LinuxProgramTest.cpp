@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "Desktop.h"
 #include "LinuxProgram.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 
 namespace {
@@ -22,7 +22,7 @@ using namespace e2e;
 SCENARIOS("LinuxProgramTest.*:NoDisplayTest.*").OnlyFor(kLinux);
 SCENARIOS("LinuxProgramTest.TheClockIsInNoListOfTheWindowManagers").Everyday();
 
-class LinuxProgramTest : public testing::Test {
+class LinuxProgramTest : public OnTheDesktop {
  protected:
   // Saves the screen's area as the suite's picture of the menu. Written whole, then renamed: the
   // runs under other window managers run at the same time.
@@ -36,15 +36,13 @@ class LinuxProgramTest : public testing::Test {
     std::filesystem::rename(part + ".png", folder / "dorvane-menu.png");
   }
 
-  Desktop desktop;
-  XSession& session = desktop.Session();
   LinuxProgram& program = dynamic_cast<LinuxProgram&>(desktop.TheProgram());
 };
 
 TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
   // Taskbars, pagers and window switchers list the window manager's clients; the clock is not one:
   // no window manager stacks it under another window, hides it or leaves it on another workspace.
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   XWindowAttributes attributes{};
   ASSERT_TRUE(XGetWindowAttributes(session.Dpy(), clock, &attributes));
   EXPECT_TRUE(attributes.override_redirect);
@@ -57,7 +55,7 @@ TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
 TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
   // Where Windows pushes a menu that does not fit back onto the screen, FLTK's is flipped so
   // that it ends at the pointer, not under it.
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   // Over a plain desktop, the picture for the help page (and the package metainfo), taken under
   // openbox: a compositing window manager paints its own background, not the root's.
   const bool picture = session.Manager() == WindowManager::Openbox;
@@ -65,7 +63,7 @@ TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
   XSetWindowBackground(display, DefaultRootWindow(display), 0x3c6e91);
   XClearWindow(display, DefaultRootWindow(display));
   XSync(display, False);
-  const ::Window menu = desktop.OpenMenu(clock);
+  const ::Window menu = OpenMenu(clock);
   const Rect r = session.Geometry(menu), c = session.Geometry(clock);
   EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
   EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
@@ -76,8 +74,8 @@ TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
 }
 
 TEST_F(LinuxProgramTest, HelpPassesOneAddressToXdgOpenAndReapsIt) {
-  const ::Window clock = desktop.StartClock();
-  desktop.ChooseRow(clock, kHelpRow);
+  const ::Window clock = StartClock();
+  ChooseRow(clock, kHelpRow);
   ASSERT_TRUE(WaitFor([&] { return !program.OpenedAddresses().empty(); }));
   EXPECT_EQ(program.OpenedAddresses().front().find(' '), std::string::npos) << "one argument";
   // The finished xdg-open leaves no zombie behind.

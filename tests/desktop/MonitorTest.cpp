@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 #include "TextSharpness.h"
 #include "XSession.h"
@@ -34,23 +35,22 @@ SCENARIOS(
     "*/DensityChanges.*")
     .OnlyFor(kLinux);
 
-class MonitorTest : public testing::Test {
+class MonitorTest : public OnTheDesktop {
  protected:
+  MonitorTest() : OnTheDesktop(XServer::XorgDummy) {}
   void SetUp() override {
-    desktop = std::make_unique<Desktop>(XServer::XorgDummy);
-    session = &desktop->Session();
     // mutter sets the monitors up again just after it starts, and a press then is lost to it.
-    session->SettledMonitors();
+    session.SettledMonitors();
   }
 
   // Runs xrandr; the layout is the test's fixture, so a refusal ends the test. mutter may be
   // setting the monitors up at that moment, which makes xrandr fail: once they have settled it is
   // asked again.
   void Layout(const std::vector<std::string>& arguments) {
-    bool done = session->Xrandr(arguments);
-    for (int retry = 0; !done && session->Composited() && retry < 3; ++retry) {
-      session->SettledMonitors();
-      done = session->Xrandr(arguments);
+    bool done = session.Xrandr(arguments);
+    for (int retry = 0; !done && session.Composited() && retry < 3; ++retry) {
+      session.SettledMonitors();
+      done = session.Xrandr(arguments);
     }
     ASSERT_TRUE(done) << "xrandr refused: " << testing::PrintToString(arguments);
   }
@@ -64,26 +64,22 @@ class MonitorTest : public testing::Test {
   // mutter, a press in the first moments after a window shows is now and then lost before any
   // program sees it.
   ::Window StartClock() {
-    const ::Window clock = desktop->StartClock();
-    desktop->WaitUntilShows(clock, kRed);
+    const ::Window clock = desktop.StartClock();
+    if (!desktop.WaitUntilShows(clock, kRed))
+      throw std::runtime_error("the clock never showed its count in red");
     return clock;
   }
 
-  // Drags the clock by its label with the left button, the pointer going (dx, dy); succeeds when
-  // it lands there.
-  testing::AssertionResult Drag(::Window clock, int dx, int dy) {
-    const Rect from = session->Geometry(clock);
-    session->MoveTo(from.x + 10, from.y + 5);
-    session->Press(kLeft);
-    for (int step = 1; step <= 4; ++step)
-      session->MoveTo(from.x + 10 + dx * step / 4, from.y + 5 + dy * step / 4);
-    session->Release(kLeft);
+  // Drags the clock by its label with the left button in four quick steps, the pointer going
+  // (dx, dy); succeeds when it lands there.
+  testing::AssertionResult DraggedBy(::Window clock, int dx, int dy) {
+    const Rect from = session.Geometry(clock);
+    Drag(clock, dx, dy, {.steps = 4});
     const Rect expected{from.x + dx, from.y + dy, from.width, from.height};
-    if (WaitFor([&] { return session->Geometry(clock) == expected; }, 10s))
-      return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "dragged from " << testing::PrintToString(from) << " to "
-                                       << testing::PrintToString(session->Geometry(clock))
-                                       << ", not " << testing::PrintToString(expected);
+    return Eventually(
+        "the clock dragged from " + testing::PrintToString(from) + " to " +
+            testing::PrintToString(expected),
+        [&] { return session.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
   }
 
   // The primary's bottom-right corner, where the clock starts.
@@ -96,12 +92,11 @@ class MonitorTest : public testing::Test {
            window.y + window.height <= monitor.y + monitor.height;
   }
 
-  bool WaitUntilAt(::Window clock, const Rect& expected) {
-    return WaitFor([&] { return session->Geometry(clock) == expected; }, 10s);
+  testing::AssertionResult WaitUntilAt(::Window clock, const Rect& expected) {
+    return Eventually(
+        "the clock at " + testing::PrintToString(expected),
+        [&] { return session.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
   }
-
-  std::unique_ptr<Desktop> desktop;
-  XSession* session = nullptr;
 };
 
 // mutter manages the monitors itself, as GNOME does: after xrandr plugs one in it lays them out
@@ -128,14 +123,14 @@ TEST_P(StartCorner, IsThePrimaryMonitorsBottomRight) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   if (layout.second) PlugInSecond(layout.second);
   Layout({"--output", layout.primary, "--primary"});
-  const std::vector<Rect> monitors = session->SettledMonitors();
+  const std::vector<Rect> monitors = session.SettledMonitors();
   ASSERT_FALSE(monitors.empty());
-  if (!session->Composited()) {
+  if (!session.Composited()) {
     ASSERT_EQ(monitors.front(), layout.primaryArea);
   }
   const ::Window clock = StartClock();
   EXPECT_TRUE(WaitUntilAt(clock, CornerOf(monitors.front())));
-  EXPECT_EQ(session->Geometry(clock), CornerOf(monitors.front()));
+  EXPECT_EQ(session.Geometry(clock), CornerOf(monitors.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,24 +152,24 @@ TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimar
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   PlugInSecond("--right-of");
   Layout({"--output", "DUMMY0", "--primary"});
-  const std::vector<Rect> monitors = session->SettledMonitors();
+  const std::vector<Rect> monitors = session.SettledMonitors();
   ASSERT_EQ(monitors.size(), 2u);
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilAt(clock, CornerOf(monitors[0])));
-  const Rect start = session->Geometry(clock);
+  const Rect start = session.Geometry(clock);
   // Into the middle of the other monitor.
   const Rect& other = monitors[1];
   ASSERT_TRUE(
-      Drag(clock, other.x + other.width / 2 - start.x, other.y + other.height / 2 - start.y));
+      DraggedBy(clock, other.x + other.width / 2 - start.x, other.y + other.height / 2 - start.y));
 
   Layout({"--output", "DUMMY1", "--off"});
-  const std::vector<Rect> left = session->SettledMonitors();
+  const std::vector<Rect> left = session.SettledMonitors();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_TRUE(WaitUntilAt(clock, CornerOf(left[0])));
-  EXPECT_EQ(session->Geometry(clock), CornerOf(left[0]));
+  EXPECT_EQ(session.Geometry(clock), CornerOf(left[0]));
   // Where it now is, it answers the mouse as before.
-  EXPECT_TRUE(Drag(clock, -300, -200));
-  desktop->CloseMenu(desktop->OpenMenu(clock));
+  EXPECT_TRUE(DraggedBy(clock, -300, -200));
+  desktop.CloseMenu(desktop.OpenMenu(clock));
 }
 
 struct ResolutionCase {
@@ -193,17 +188,17 @@ TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
   const ResolutionCase& change = GetParam();
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilAt(clock, {1860, 1056, 60, 24}));
-  ASSERT_TRUE(Drag(clock, change.dragX, change.dragY));
+  ASSERT_TRUE(DraggedBy(clock, change.dragX, change.dragY));
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
-  const std::vector<Rect> monitors = session->SettledMonitors();
+  const std::vector<Rect> monitors = session.SettledMonitors();
   ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
   // That nothing moves it any further is seen only over time: a tick and more (the clock answers
   // a change at its next tick). Its face cannot be watched for ticks: part of it is off the screen.
   std::this_thread::sleep_for(1500ms);
   // No window manager moves the clock (mutter would move a window it manages in proportion).
-  EXPECT_EQ(session->Geometry(clock), change.expected);
+  EXPECT_EQ(session.Geometry(clock), change.expected);
   // It answers the mouse where it is.
-  EXPECT_TRUE(Drag(clock, -100, -50));
+  EXPECT_TRUE(DraggedBy(clock, -100, -50));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,20 +217,20 @@ TEST_P(MenuOnSecondMonitor, OpensAtThePointerFullyVisibleOnThatMonitor) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   PlugInSecond(GetParam());
   Layout({"--output", "DUMMY0", "--primary"});
-  const std::vector<Rect> monitors = session->SettledMonitors();
+  const std::vector<Rect> monitors = session.SettledMonitors();
   ASSERT_EQ(monitors.size(), 2u);
   const Rect& second = monitors[1];
   const ::Window clock = StartClock();
-  const Rect start = session->Geometry(clock);
+  const Rect start = session.Geometry(clock);
   // Into the second monitor's bottom-right corner, where the menu cannot open below the pointer.
   const int right = second.x + second.width, bottom = second.y + second.height;
-  ASSERT_TRUE(Drag(clock, right - 60 - start.x, bottom - 24 - start.y));
+  ASSERT_TRUE(DraggedBy(clock, right - 60 - start.x, bottom - 24 - start.y));
 
-  const ::Window menu = desktop->OpenMenu(clock);  // a right-click in the clock's middle
-  const Rect opened = session->Geometry(menu);
+  const ::Window menu = desktop.OpenMenu(clock);  // a right-click in the clock's middle
+  const Rect opened = session.Geometry(menu);
   EXPECT_TRUE(Holds(second, opened))
       << testing::PrintToString(opened) << " on " << testing::PrintToString(second) << " (now "
-      << testing::PrintToString(session->Monitors()) << ")";
+      << testing::PrintToString(session.Monitors()) << ")";
   // Up and to the left of the pointer, its corner at it.
   const int pointerX = right - 30, pointerY = bottom - 12;
   EXPECT_NEAR(opened.x + opened.width, pointerX, 8);
@@ -268,13 +263,14 @@ int TextHeight(const Image& face) {
 Image SteadyFace(const XSession& session, ::Window clock) {
   std::optional<Image> face;
   std::vector<bool> before;
-  WaitFor([&] {
+  const bool steady = WaitFor([&] {
     face = session.CaptureWindow(clock);
     const std::vector<bool> now = face->Shape(kFace);
     const bool still = now == before;
     before = now;
     return face->Count(kRed) >= 10 && still;
   });
+  if (!steady) throw std::runtime_error("the clock's face never held still in red");
   return *face;
 }
 
@@ -304,15 +300,15 @@ class AtDensity : public MonitorTest, public testing::WithParamInterface<Density
 
 TEST_P(AtDensity, TheClockAndItsTextAreScaledByXftDpi) {
   const Density& density = GetParam();
-  session->SetResources(density.resources);
+  session.SetResources(density.resources);
   const ::Window clock = StartClock();
   const int width = static_cast<int>(60 * density.scale),
             height = static_cast<int>(24 * density.scale);
   const Rect expected{1920 - width, 1080 - height, width, height};
   EXPECT_TRUE(WaitUntilAt(clock, expected));
-  EXPECT_EQ(session->Geometry(clock), expected);
+  EXPECT_EQ(session.Geometry(clock), expected);
   // The text drawn at the size, not left small in a large window.
-  ExpectCountHeight(*session, clock, density.scale);
+  ExpectCountHeight(session, clock, density.scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,25 +340,27 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilAt(clock, {1860, 1056, 60, 24}));
   if (change.dragX || change.dragY) {
-    ASSERT_TRUE(Drag(clock, change.dragX, change.dragY));
+    ASSERT_TRUE(DraggedBy(clock, change.dragX, change.dragY));
   }
-  const ::Window smallMenu = desktop->OpenMenu(clock);
-  const int smallMenuHeight = session->Geometry(smallMenu).height;
-  desktop->CloseMenu(smallMenu);
-  const Image faceAt96 = session->CaptureWindow(clock);
+  const ::Window smallMenu = desktop.OpenMenu(clock);
+  const int smallMenuHeight = session.Geometry(smallMenu).height;
+  desktop.CloseMenu(smallMenu);
+  const Image faceAt96 = session.CaptureWindow(clock);
 
-  session->SetResources("Xft.dpi:\t192\n");
+  session.SetResources("Xft.dpi:\t192\n");
   EXPECT_TRUE(WaitUntilAt(clock, change.expected));
-  EXPECT_EQ(session->Geometry(clock), change.expected);
-  ExpectCountHeight(*session, clock, 2);
+  EXPECT_EQ(session.Geometry(clock), change.expected);
+  ExpectCountHeight(session, clock, 2);
   const auto rendered = [&] {
-    return RenderedNotStretched(session->CaptureWindow(clock), faceAt96);
+    return RenderedNotStretched(session.CaptureWindow(clock), faceAt96);
   };
-  EXPECT_TRUE(WaitFor([&] { return static_cast<bool>(rendered()); })) << rendered().message();
+  EXPECT_TRUE(Eventually(
+      "the text rendered at 192 DPI, not stretched", [&] { return static_cast<bool>(rendered()); },
+      30s, [&] { return rendered().message(); }));
   // The program knows where it now is: a drag moves it from there, and its menu is as large.
-  EXPECT_TRUE(Drag(clock, -200, -100));
-  const ::Window largeMenu = desktop->OpenMenu(clock);
-  EXPECT_GE(session->Geometry(largeMenu).height, smallMenuHeight * 17 / 10);
+  EXPECT_TRUE(DraggedBy(clock, -200, -100));
+  const ::Window largeMenu = desktop.OpenMenu(clock);
+  EXPECT_GE(session.Geometry(largeMenu).height, smallMenuHeight * 17 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,9 +392,12 @@ int NotBlended(const Image& screen, const Image& window, Rgb under) {
 // scenario runs there.)
 // On an X desktop a 200 % session is Xft.dpi 192, which AtDensity and DensityChanges cover.
 SCENARIOS("OutputScaleTest.*").Everyday().Needs(Need::WaylandCompositor);
-TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMenuAtThePointer) {
-  Desktop desktop(XServer::Xvfb, 2);
-  XSession& session = desktop.Session();
+class OutputScaleTest : public OnTheDesktop {
+ protected:
+  OutputScaleTest() : OnTheDesktop(XServer::Xvfb, 2) {}
+};
+
+TEST_F(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMenuAtThePointer) {
   // Xwayland's screen has the output's pixels: twice the 1280 × 1024 logical ones.
   ASSERT_EQ(session.ScreenWidth(), 2560);
   ASSERT_EQ(session.ScreenHeight(), 2048);
@@ -427,9 +428,11 @@ TEST(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithItsMe
     return notBlended <= c.width * c.height / 100;
   };
   desktop.TheProgram().Hold(true);
-  const bool oneToOne = WaitFor(seenOneToOne, 20s);
+  const testing::AssertionResult oneToOne =
+      Eventually("the clock's own pixels blended at 150/255, one to one", seenOneToOne, 20s,
+                 [&] { return std::to_string(notBlended) + " pixels not so"; });
   desktop.TheProgram().Hold(false);
-  EXPECT_TRUE(oneToOne) << notBlended << " pixels are not the clock's own blended at 150/255";
+  EXPECT_TRUE(oneToOne);
 
   // The menu at the pointer, all on the screen, at the larger size.
   const ::Window largeMenu = desktop.OpenMenu(clock);

@@ -26,9 +26,9 @@ class Program {
  public:
   virtual ~Program() = default;
 
-  // The program chosen for this run (DORVANE_TEST_PROGRAM: "linux", the default, or "windows").
+  // The program chosen for this run (RunSettings.h: "linux", the default, or "windows").
   static std::unique_ptr<Program> ForThisRun(XSession& session);
-  // The program file of this run: DORVANE_TEST_PROGRAM_FILE (e.g. the one a package installs), or
+  // The program file of this run: the one its settings name (e.g. the one a package installs), or
   // else the one built here.
   static std::filesystem::path FileForThisRun(const std::filesystem::path& built);
   // Puts the suite's stand-in for the desktop's opener of addresses in a folder under the name

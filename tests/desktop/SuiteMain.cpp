@@ -2,8 +2,9 @@
 // kwin-wayland|gnome-wayland choose what a run works (by hand DORVANE_TEST_PROGRAM and
 // DORVANE_TEST_WM do the same), --tier=everyday|packaged|whole which of its scenarios it takes (the
 // whole suite by default), --program-file=PATH another file of that program than the one built
-// here (or DORVANE_TEST_PROGRAM_FILE). A run takes only the scenarios declared for its program and
-// tier (Scenario.h), within --gtest_filter.
+// here (or DORVANE_TEST_PROGRAM_FILE: a path with a space is easier to give there). They are read
+// here alone, into the run's settings (RunSettings.h). A run takes only the scenarios declared for
+// its program and tier (Scenario.h), within --gtest_filter.
 //
 // --list-scenarios prints those scenarios instead, one a line, a known fault of the run followed
 // by " known-fault": ctest registers each run's scenarios from it.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "RunSettings.h"
 #include "Scenario.h"
 
 namespace {
@@ -41,9 +43,8 @@ class ScreenAtFailure : public testing::EmptyTestEventListener {
     kept_ = true;
     e2e::XSession* session = e2e::XSession::Latest();
     if (!session) return;
-    std::string name = Env("DORVANE_TEST_PROGRAM", e2e::kLinux) + std::string("-") +
-                       e2e::XSession::DesktopOfThisRun() + "-" + scenario_ + "-" +
-                       std::to_string(getpid()) + ".ppm";
+    std::string name = e2e::ThisRun().program + "-" + e2e::ThisRun().desktop + "-" + scenario_ +
+                       "-" + std::to_string(getpid()) + ".ppm";
     std::replace(name.begin(), name.end(), '/', '_');
     const std::filesystem::path path = std::filesystem::path(DORVANE_SCREENSHOTS) / name;
     try {
@@ -72,18 +73,20 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   bool list = false;
   std::string tier = "whole";
+  e2e::RunSettings& settings = e2e::ThisRun();
+  settings.program = Env("DORVANE_TEST_PROGRAM", e2e::kLinux);
+  settings.desktop = Env("DORVANE_TEST_WM", "openbox");
+  settings.programFile = Env("DORVANE_TEST_PROGRAM_FILE", "");
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg.rfind("--program=", 0) == 0) setenv("DORVANE_TEST_PROGRAM", arg.c_str() + 10, 1);
-    if (arg.rfind("--wm=", 0) == 0) setenv("DORVANE_TEST_WM", arg.c_str() + 5, 1);
-    if (arg.rfind("--program-file=", 0) == 0)
-      setenv("DORVANE_TEST_PROGRAM_FILE", arg.c_str() + 15, 1);
+    if (arg.rfind("--program=", 0) == 0) settings.program = arg.substr(10);
+    if (arg.rfind("--wm=", 0) == 0) settings.desktop = arg.substr(5);
+    if (arg.rfind("--program-file=", 0) == 0) settings.programFile = arg.substr(15);
     if (arg.rfind("--tier=", 0) == 0) tier = arg.substr(7);
     if (arg == "--list-scenarios") list = true;
   }
   try {
-    const e2e::Run run{Env("DORVANE_TEST_PROGRAM", e2e::kLinux), Env("DORVANE_TEST_WM", "openbox"),
-                       e2e::TierNamed(tier)};
+    const e2e::Run run{settings.program, settings.desktop, e2e::TierNamed(tier)};
     const std::vector<e2e::Listed> taken = e2e::ScenariosOf(run);
     if (list) {
       for (const e2e::Listed& one : taken)

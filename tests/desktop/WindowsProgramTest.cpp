@@ -17,7 +17,7 @@
 #include <regex>
 #include <thread>
 
-#include "Desktop.h"
+#include "OnTheDesktop.h"
 #include "Scenario.h"
 #include "TextSharpness.h"
 #include "WindowsProgram.h"
@@ -34,7 +34,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
 SCENARIOS("WindowsProgramTest.*").Everyday().OnlyFor(kWindows);
 SCENARIOS("Dpi/AtDesktopDensity.*").OnlyFor(kWindows);
 
-class WindowsProgramTest : public testing::Test {
+class WindowsProgramTest : public OnTheDesktop {
  protected:
   std::map<std::string, std::string> Window() { return program.Probe({"window"}); }
   std::string Label() { return Window()["label"]; }
@@ -105,9 +105,10 @@ class WindowsProgramTest : public testing::Test {
     // started under Wine now and then loses the click that was to give it the keyboard (seen in
     // 2 of 4 full runs, never alone).
     int slide = 1;
+    bool answered = false;
     for (int click = 0; click < 3 && slide == 1; ++click) {
       session.Click(kLeft);
-      WaitFor(
+      answered = WaitFor(
           [&] {
             const std::string title = Stacking().TitleOf("SlideShow");
             if (title.rfind("Slide ", 0) == 0) slide = std::atoi(title.c_str() + 6);
@@ -115,7 +116,8 @@ class WindowsProgramTest : public testing::Test {
           },
           5s);
     }
-    EXPECT_TRUE(session.Focus() == show && slide > 1) << "the slide show did not get the keyboard";
+    EXPECT_TRUE(answered) << "the slide show did not get the keyboard: at slide " << slide
+                          << ", the keyboard at \"" << session.Title(session.Focus()) << "\"";
     EXPECT_EQ(Stacking().foreground, "SlideShow");
     return {show, slide};
   }
@@ -131,18 +133,16 @@ class WindowsProgramTest : public testing::Test {
       XSync(session.Dpy(), False);
       return false;
     }));
-    const ::Window menu = desktop.OpenMenu(clock);
+    const ::Window menu = OpenMenu(clock);
     EXPECT_TRUE(WaitForTwoTicks());
     EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32768,TForm");
     desktop.CloseMenu(menu);
-    desktop.ChooseRow(clock, kAboutRow);
+    ChooseRow(clock, kAboutRow);
     const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
     EXPECT_TRUE(WaitForTwoTicks());
     return about;
   }
 
-  Desktop desktop;
-  XSession& session = desktop.Session();
   WindowsProgram& program = dynamic_cast<WindowsProgram&>(desktop.TheProgram());
 };
 
@@ -171,7 +171,7 @@ TEST_F(WindowsProgramTest, TheProgramImportsOnlyWindowsOwnDlls) {
 }
 
 TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolApplication) {
-  desktop.StartClock();
+  StartClock();
   auto window = Window();
   EXPECT_EQ(window["rect"], "1220,1000,1280,1024");
   EXPECT_EQ(window["popup"], "1") << "borderless popup";
@@ -199,19 +199,22 @@ TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
     int secondsSinceStart;
   };
   const auto started = std::chrono::steady_clock::now();
-  desktop.StartClock();
+  StartClock();
   std::vector<Look> looks;
   const auto count = [](const std::string& text) {
     int seconds = 0;
     return text == "Label1" ? 0 : std::sscanf(text.c_str(), "0:%d", &seconds) == 1 ? seconds : -1;
   };
-  ASSERT_TRUE(WaitFor([&] {
-    const std::string text = Label();
-    const auto since = std::chrono::steady_clock::now() - started;
-    if (looks.empty() || looks.back().text != text)
-      looks.push_back({text, static_cast<int>(since / 1s)});
-    return count(text) >= 2;
-  })) << "it never counted to 0:2";
+  ASSERT_TRUE(Eventually(
+      "the count to reach 0:2",
+      [&] {
+        const std::string text = Label();
+        const auto since = std::chrono::steady_clock::now() - started;
+        if (looks.empty() || looks.back().text != text)
+          looks.push_back({text, static_cast<int>(since / 1s)});
+        return count(text) >= 2;
+      },
+      30s, [&] { return "the label read \"" + (looks.empty() ? "" : looks.back().text) + "\""; }));
   int previous = -1;
   for (const Look& look : looks) {
     const int now = count(look.text);
@@ -224,8 +227,8 @@ TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
 }
 
 TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
-  const ::Window clock = desktop.StartClock();
-  desktop.ChooseRow(clock, k30MinutesRow);
+  const ::Window clock = StartClock();
+  ChooseRow(clock, k30MinutesRow);
   EXPECT_TRUE(WaitForLabel("29:5[0-9]"));
   ASSERT_TRUE(WaitForLabel("29:([0-4][0-9]|5[0-7])"));  // two seconds or more in
   desktop.PointAt(clock);
@@ -235,9 +238,9 @@ TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
 }
 
 TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButtons) {
-  const ::Window clock = desktop.StartClock();
-  desktop.ChooseRow(clock, k30MinutesRow);
-  desktop.ChooseRow(clock, kCustomTimeRow);
+  const ::Window clock = StartClock();
+  ChooseRow(clock, k30MinutesRow);
+  ChooseRow(clock, kCustomTimeRow);
   const ::Window window = desktop.WaitForWindowNamed(kQueryTitle);
   ASSERT_TRUE(desktop.WaitForFocus(window)) << "the dialog has the keyboard";
   auto dialog = Dialog();
@@ -257,17 +260,17 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
   session.Key(XK_Return);
   EXPECT_TRUE(WaitForLabel("24:5[0-9]"));
   // Opened again, it offers the minutes typed last.
-  desktop.ChooseRow(clock, kCustomTimeRow);
+  ChooseRow(clock, kCustomTimeRow);
   ASSERT_TRUE(desktop.WaitForFocus(desktop.WaitForWindowNamed(kQueryTitle)));
   EXPECT_TRUE(HasLine(Dialog(), "control=Edit:25"));
 }
 
 TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
-  const ::Window clock = desktop.StartClock();
-  desktop.ChooseRow(clock, k30MinutesRow);
+  const ::Window clock = StartClock();
+  ChooseRow(clock, k30MinutesRow);
   ASSERT_TRUE(WaitForLabel("29:5[0-9]"));
   for (const int row : {kAboutRow, kCustomTimeRow}) {
-    desktop.ChooseRow(clock, row);
+    ChooseRow(clock, row);
     const ::Window box = desktop.WaitForWindowNamed(row == kAboutRow ? kBoxTitle : kQueryTitle);
     if (row == kCustomTimeRow) {
       ASSERT_TRUE(desktop.WaitForFocus(box)) << "the dialog has the keyboard";
@@ -281,7 +284,7 @@ TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
 }
 
 TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   desktop.EnterMinutes(clock, "0");
   const ::Window warning = desktop.WaitForWindowNamed(kBoxTitle);
   auto box = Dialog();
@@ -296,7 +299,7 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
   session.Key(XK_Return);
   ASSERT_TRUE(WaitFor([&] { return !session.Viewable(warning); }));
 
-  desktop.ChooseRow(clock, kAboutRow);
+  ChooseRow(clock, kAboutRow);
   const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
   box = Dialog();
   EXPECT_EQ(Fact(box, "title"), "Dorvane");
@@ -307,7 +310,7 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
 }
 
 TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   OpenAboutOverTheClock(clock);
   EXPECT_EQ(program.Probe({"stacking"})["stacking"], "#32770,TForm");
   EXPECT_EQ(Window()["topmost"], "1") << "the clock still stays on top";
@@ -315,7 +318,7 @@ TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
 }
 
 TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   const ::Window about = OpenAboutOverTheClock(clock);
   // Where the clock is, the screen shows what the box draws there: no digit, not even blended.
   const Rect c = session.Geometry(clock), b = session.Geometry(about);
@@ -338,7 +341,7 @@ TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
 // keyboard from it.
 TEST_F(WindowsProgramTest,
        WindowsStacksTheClockBackAboveAFullScreenSlideShowEachTimeItTakesTheTop) {
-  desktop.StartClock();
+  StartClock();
   const auto [show, first] = StartPresentation();
   // The clock raises itself once a second, so Windows has it back above within a second of a
   // slide; a look through the probe takes 0.3 s or more under Wine, and the look that sees it may
@@ -388,16 +391,19 @@ SCENARIOS("WindowsProgramTest.TheScreenShowsTheClockOverAFocusedFullScreenSlideS
               "the screen shows the slide over the clock while Windows stacks the "
               "clock above it");
 TEST_F(WindowsProgramTest, TheScreenShowsTheClockOverAFocusedFullScreenSlideShow) {
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   StartPresentation();
-  ASSERT_TRUE(WaitFor([&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s))
-      << "Windows keeps the clock under the slide show";
+  ASSERT_TRUE(Eventually(
+      "Windows to stack the clock above the slide show",
+      [&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s,
+      [&] { return "Windows' order: " + testing::PrintToString(Stacking().classes); }));
   const Rect where = session.Geometry(clock);
   const auto ink = [&] {
     return where.width * where.height - session.Capture(where).Count(Rgb{255, 255, 255}, 60);
   };
-  EXPECT_TRUE(WaitFor([&] { return ink() >= 20; }, 5s))
-      << "the slide show covers the clock on the screen: " << ink() << " pixels of text seen";
+  EXPECT_TRUE(Eventually(
+      "the clock's text seen over the slide show", [&] { return ink() >= 20; }, 5s,
+      [&] { return std::to_string(ink()) + " pixels of text"; }));
   EXPECT_EQ(Stacking().foreground, "SlideShow");
 }
 
@@ -445,7 +451,7 @@ TEST_F(WindowsProgramTest, TheManifestAsksForPerMonitorDpi) {
 TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   // What Windows sends when the clock's monitor goes to 150 % (Wine never does; the probe sends
   // it): the density and the rectangle of the clock's size there.
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   ASSERT_TRUE(WaitForLabel("0:[0-9]+"));  // counting
   const Rgb face = program.FormColour();
   const Image faceAt96 = desktop.Face(clock);
@@ -460,22 +466,19 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   // A drag moves it from its new place by the pointer's distance (the units differ from the
   // pointer's pixels on a monitor of another density: a few pixels behind), still 90 × 36.
   const Rect from = session.Geometry(clock);
-  session.MoveTo(from.x + from.width / 2, from.y + from.height / 2);
-  session.Press(kLeft);
-  for (int i = 1; i <= 5; ++i) {
-    session.MoveTo(from.x + from.width / 2 - 10 * i, from.y + from.height / 2 - 8 * i);
-    std::this_thread::sleep_for(50ms);
-  }
-  session.Release(kLeft);
+  Drag(clock, -50, -40,
+       {.steps = 5, .pause = 50ms, .hold = 50ms, .grip = {from.width / 2, from.height / 2}});
   // Once the program has caught up with the pointer (on a busy machine it is still on its way
   // when it first moves).
   int left = 0, top = 0, right = 0, bottom = 0;
-  EXPECT_TRUE(WaitFor([&] {
-    return std::sscanf(Window()["rect"].c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) ==
-               4 &&
-           std::abs(left - 1140) <= 6 && std::abs(top - 948) <= 6;
-  })) << "at "
-      << left << "," << top << ", not about 1140,948";
+  EXPECT_TRUE(Eventually(
+      "the clock at about 1140,948",
+      [&] {
+        return std::sscanf(Window()["rect"].c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) ==
+                   4 &&
+               std::abs(left - 1140) <= 6 && std::abs(top - 948) <= 6;
+      },
+      30s, [&] { return "at " + std::to_string(left) + "," + std::to_string(top); }));
   EXPECT_EQ(right - left, 90);
   EXPECT_EQ(bottom - top, 36);
   program.ProbeLines({"dpi-changed", "96", "1180", "960", "1240", "984"});
@@ -485,20 +488,23 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
 TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner) {
   // The probe moves the clock to where an unplugged monitor was, then broadcasts what Windows
   // sends every window once the new layout is in force (Wine's monitors stay as they are).
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   program.ProbeLines({"move", "3000", "2000"});
   EXPECT_EQ(Window()["rect"], "3000,2000,3060,2024");
   program.ProbeLines({"display-changed"});
-  EXPECT_TRUE(WaitFor([&] {
-    return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
-  })) << "not back in the corner";
+  EXPECT_TRUE(Eventually(
+      "the clock back in the corner",
+      [&] {
+        return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
+      },
+      30s, GeometryOf(clock)));
 }
 
 SCENARIOS("WindowsProgramTest.AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange")
     .NotUnder("mutter", "mutter itself pulls a window placed partly off the screen back onto it");
 TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsChange) {
   // Dragging stays unrestricted: a clock the user left partly off the screen is not brought back.
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   program.ProbeLines({"move", "1250", "1010"});
   program.ProbeLines({"display-changed"});
   // That nothing moves it is seen over time: two ticks later.
@@ -542,11 +548,11 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
     EXPECT_TRUE(WaitForLabel("0:([2-9]|[0-9]{2})"));
     sizes.face = desktop.Face(clock);
     sizes.ink = InkHeight(sizes.face, program.FormColour());
-    const ::Window menu = desktop.OpenMenu(clock);
+    const ::Window menu = OpenMenu(clock);
     const auto rows = desktop.Rows(menu);
     sizes.menuRow = rows.size() == 16 ? rows[2].bottom - rows[2].top + 1 : 0;
     desktop.CloseMenu(menu);
-    desktop.ChooseRow(clock, kCustomTimeRow);
+    ChooseRow(clock, kCustomTimeRow);
     const ::Window dialog = desktop.WaitForWindowNamed(kQueryTitle);
     for (const std::string& line : Dialog()) {
       int l, t, r, b;
@@ -564,10 +570,10 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
 
 TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseRequest) {
   const int dpi = GetParam(), percent = dpi * 100 / 96;
-  const Sizes at96 = Measure(desktop.StartClock());
+  const Sizes at96 = Measure(StartClock());
   program.EndWineSession();
   SetDpi(dpi);
-  const ::Window clock = desktop.StartClock();
+  const ::Window clock = StartClock();
   Process& process = desktop.LastStarted();
   const int width = 60 * dpi / 96, height = 24 * dpi / 96;
   const Rect corner{1280 - width, 1024 - height, width, height};

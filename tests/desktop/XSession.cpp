@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "RunSettings.h"
 #include "RunningProcesses.h"
 
 namespace e2e {
@@ -48,8 +49,7 @@ void XSession::StartServer(XServer server) {
 }
 
 std::string XSession::DesktopOfThisRun() {
-  const char* wanted = std::getenv("DORVANE_TEST_WM");
-  return wanted && *wanted ? wanted : "openbox";
+  return ThisRun().desktop;
 }
 
 WindowManager XSession::ManagerOfThisRun() {
@@ -64,8 +64,7 @@ WindowManager XSession::ManagerNamed(const std::string& name) {
   if (name == "kwin-wayland") return WindowManager::KWinWayland;
   if (name == "gnome-wayland") return WindowManager::GnomeWayland;
   throw std::runtime_error(
-      "DORVANE_TEST_WM is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " +
-      name);
+      "the desktop is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " + name);
 }
 
 XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) {

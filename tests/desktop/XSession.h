@@ -34,7 +34,7 @@ struct Point {
 // first).
 enum class XServer { Xvfb, XorgDummy };
 
-// The window managers a session runs, as DORVANE_TEST_WM names them: openbox (the default),
+// The window managers a session runs, as a run's desktop names them: openbox (the default),
 // mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's) on an X server of the session's own; and
 // kwin-wayland and gnome-wayland, KDE's and GNOME's (gnome-shell) Wayland compositors, whose
 // Xwayland is then the session's X server.
@@ -42,7 +42,7 @@ enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland, GnomeWayla
 
 class XSession {
  public:
-  // Xvfb (1280 × 1024) and the window manager DORVANE_TEST_WM names, with its default
+  // Xvfb (1280 × 1024) and the window manager of this run (RunSettings.h), with its default
   // configuration, ready to manage windows. A Wayland compositor's output (1280 × 1024 logical
   // pixels) may be at a scale of 2, as a user's 200 % session is (see StartScaledSession).
   explicit XSession(XServer server = XServer::Xvfb, int outputScale = 1);
@@ -50,8 +50,8 @@ class XSession {
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
-  // The desktop DORVANE_TEST_WM names for this run ("openbox" when it names none), and its window
-  // manager.
+  // The desktop of this run (RunSettings.h; "openbox" unless its main chose another), and its
+  // window manager.
   static std::string DesktopOfThisRun();
   static WindowManager ManagerOfThisRun();
   static WindowManager ManagerNamed(const std::string& desktop);

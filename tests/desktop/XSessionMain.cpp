@@ -6,10 +6,10 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "RunSettings.h"
 #include "XSession.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage: dorvane_x_session --wm=openbox|mutter|kwin|xfwm4\n");
       return 2;
     }
-    setenv("DORVANE_TEST_WM", arg.c_str() + 5, 1);
+    e2e::ThisRun().desktop = arg.substr(5);
   }
   try {
     e2e::XSession session;

@@ -1,0 +1,10 @@
+#include "RunSettings.h"
+
+namespace e2e {
+
+RunSettings& ThisRun() {
+  static RunSettings settings;
+  return settings;
+}
+
+}  // namespace e2e
