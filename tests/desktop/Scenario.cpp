@@ -51,24 +51,24 @@ bool Matches(const char* pattern, const char* name) {
   return (*pattern == '?' || *pattern == *name) && Matches(pattern + 1, name + 1);
 }
 
-bool Names(const Declaration& declaration, const std::string& name) {
-  return std::any_of(declaration.patterns.begin(), declaration.patterns.end(),
-                     [&](const std::string& p) { return Matches(p.c_str(), name.c_str()); });
+// A ":"-separated list of patterns, as a declaration and a filter write them.
+std::vector<std::string> PatternList(const std::string& text) {
+  std::vector<std::string> patterns;
+  std::istringstream list(text);
+  for (std::string pattern; std::getline(list, pattern, ':');) patterns.push_back(pattern);
+  return patterns;
 }
 
-bool AnyNames(const std::string& patterns, const std::string& name) {
-  std::istringstream list(patterns);
-  for (std::string pattern; std::getline(list, pattern, ':');)
-    if (Matches(pattern.c_str(), name.c_str())) return true;
-  return false;
+bool AnyNames(const std::vector<std::string>& patterns, const std::string& name) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](const std::string& p) { return Matches(p.c_str(), name.c_str()); });
 }
 
 }  // namespace
 
 Scenarios::Scenarios(std::string pattern) : index_(Declarations().size()) {
   Declaration declaration;
-  std::istringstream patterns(pattern);
-  for (std::string one; std::getline(patterns, one, ':');) declaration.patterns.push_back(one);
+  declaration.patterns = PatternList(pattern);
   Declarations().push_back(std::move(declaration));
 }
 
@@ -136,7 +136,7 @@ std::vector<Listed> ScenariosOf(const Run& run) {
     bool inTier = !run.tier, forProgram = true, knownFault = false;
     std::optional<std::string> skipped;
     for (const Declaration& declaration : Declarations()) {
-      if (!Names(declaration, name)) continue;
+      if (!AnyNames(declaration.patterns, name)) continue;
       if (run.tier && declaration.tiers.count(*run.tier)) inTier = true;
       if (!declaration.onlyFor.empty() && declaration.onlyFor != run.program) forProgram = false;
       for (const Fault& fault : declaration.faults)
@@ -156,7 +156,8 @@ bool Selects(const std::string& filter, const std::string& name) {
   const std::size_t dash = filter.find('-');
   const std::string positive = filter.substr(0, dash);
   const std::string negative = dash == std::string::npos ? "" : filter.substr(dash + 1);
-  return (positive.empty() || AnyNames(positive, name)) && !AnyNames(negative, name);
+  return (positive.empty() || AnyNames(PatternList(positive), name)) &&
+         !AnyNames(PatternList(negative), name);
 }
 
 std::optional<Tier> TierNamed(const std::string& name) {
