@@ -160,6 +160,25 @@ class AboveEverythingTest : public OnTheDesktop {
         [&] { return shape() != before; }, 10s);
   }
 
+  // A program of the Wayland desktop itself over the whole screen, in kNative (native-window.py,
+  // with its further arguments): there once the screen beside the clock shows its colour.
+  static constexpr Rgb kNative{0x40, 0x70, 0xa0};
+  testing::AssertionResult ShowNativeFullScreen(::Window clock,
+                                                const std::vector<std::string>& arguments = {}) {
+    std::vector<std::string> argv = {DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    others_.push_back(session.StartNative(argv));
+    const Rect c = session.Geometry(clock);
+    const Rect beside{c.x - 100, c.y, 100, c.height};
+    return Eventually(
+        "the native window full screen",
+        [&] { return session.Capture(beside).Count(kNative, 3) == 100 * c.height; }, 30s,
+        [&] {
+          return std::to_string(session.Capture(beside).Count(kNative, 3)) +
+                 " of its pixels beside the clock";
+        });
+  }
+
   // A number the window manager keeps on the root window, or -1 before it has set it.
   long RootNumber(const char* property) const {
     const auto values = session.Cardinals(DefaultRootWindow(session.Dpy()), property);
@@ -407,19 +426,9 @@ INSTANTIATE_TEST_SUITE_P(Lockers, UnderAScreenLocker,
 SCENARIOS("AboveEverythingTest.*NativeWayland*").Needs(Need::WaylandCompositor);
 TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenuShow) {
   const ::Window clock = StartClock();
-  const Rgb native{0x40, 0x70, 0xa0};
-  others_.push_back(
-      session.StartNative({DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0"}));
-  // Full screen once the screen beside the clock is its colour.
+  ASSERT_TRUE(ShowNativeFullScreen(clock));
+  const Rgb native = kNative;
   const Rect c = session.Geometry(clock);
-  const Rect beside{c.x - 100, c.y, 100, c.height};
-  ASSERT_TRUE(Eventually(
-      "the native window full screen",
-      [&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }, 30s,
-      [&] {
-        return std::to_string(session.Capture(beside).Count(native, 3)) +
-               " of its pixels beside the clock";
-      }));
   const Rgb face = desktop.TheProgram().FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
   const Rgb seen{blend(face.r, native.r), blend(face.g, native.g), blend(face.b, native.b)};
@@ -443,19 +452,8 @@ TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenu
 // raising itself each second, never takes the keyboard from it.
 TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTicksOverIt) {
   const ::Window clock = StartClock();
-  const Rgb native{0x40, 0x70, 0xa0};
   const std::string typed = (folder_ / "typed").string();
-  others_.push_back(session.StartNative(
-      {DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0", "--entry", typed}));
-  const Rect c = session.Geometry(clock);
-  const Rect beside{c.x - 100, c.y, 100, c.height};
-  ASSERT_TRUE(Eventually(
-      "the native window full screen",
-      [&] { return session.Capture(beside).Count(native, 3) == 100 * c.height; }, 30s,
-      [&] {
-        return std::to_string(session.Capture(beside).Count(native, 3)) +
-               " of its pixels beside the clock";
-      }));
+  ASSERT_TRUE(ShowNativeFullScreen(clock, {"--entry", typed}));
   Process typing = session.StartNative(
       {DORVANE_SOURCE "/tests/desktop/compositor.py", "type", "dorvane", typed + ".active"});
   // A key every 0.4 s: the clock ticks, and raises itself, while they are typed.
