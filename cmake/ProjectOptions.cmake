@@ -5,6 +5,10 @@ option(DORVANE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 
 add_library(dorvane_options INTERFACE)
 target_compile_features(dorvane_options INTERFACE cxx_std_20)
+if(WIN32)
+  # The system's headers without their min and max macros, and without what no file here uses.
+  target_compile_definitions(dorvane_options INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
 
 add_library(dorvane_warnings INTERFACE)
 if(MSVC)

@@ -3,7 +3,7 @@
 // The system's own question, not std::filesystem: on Windows that would weigh more than the rest
 // of the program.
 #ifdef _WIN32
-#include "WindowsTypes.h"
+#include <windows.h>
 #else
 #include <sys/stat.h>
 #endif

@@ -1,7 +1,8 @@
+#include <windows.h>
+
 #include <cstdlib>
 
 #include "Dorvane.h"
-#include "WinApi.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // A program without a console answers its command line in a message box.

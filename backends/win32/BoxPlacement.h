@@ -1,6 +1,6 @@
 #pragma once
 // Where our dialogs and boxes open.
-#include "WindowsTypes.h"
+#include "System.h"
 
 namespace win32 {
 

@@ -3,7 +3,7 @@
 // only on newer Windows (8.1, 10): they are looked up when first needed, so that the program still
 // starts where they are missing and imports only the DLLs every Windows has. Where they are
 // missing, every answer is the system's one density.
-#include "WindowsTypes.h"
+#include "System.h"
 
 namespace win32 {
 

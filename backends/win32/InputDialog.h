@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Backend.h"
-#include "WindowsTypes.h"
+#include "System.h"
 
 namespace win32 {
 

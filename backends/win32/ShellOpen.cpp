@@ -5,8 +5,7 @@
 #include "ShellOpen.h"
 
 #include "SystemFunction.h"
-#include "WindowsTypes.h"
-// After WindowsTypes.h, which sets up windows.h for the whole program.
+// After windows.h (System.h), which objbase.h needs first.
 #include <objbase.h>
 
 #include <cstdint>

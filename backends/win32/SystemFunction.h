@@ -1,7 +1,7 @@
 #pragma once
 // Functions of system DLLs looked up when first needed: those that newer Windows have and older
 // ones lack, and those that would load a DLL at every start for a rarely used item.
-#include "WindowsTypes.h"
+#include "System.h"
 
 namespace win32 {
 

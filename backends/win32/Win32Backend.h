@@ -17,7 +17,7 @@
 #include "Backend.h"
 #include "BackendEvents.h"
 #include "WakeTimer.h"
-#include "WindowsTypes.h"
+#include "System.h"
 
 namespace win32 {
 
