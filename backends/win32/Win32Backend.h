@@ -16,8 +16,8 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
-#include "WakeTimer.h"
 #include "System.h"
+#include "WakeTimer.h"
 
 namespace win32 {
 
