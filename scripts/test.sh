@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test, as one ctest run of the dev build: the core and window tests, the
+# Builds everything the tests run (the dev, sanitizers', fuzzing and Windows builds), then runs
+# every test, as one ctest run of the dev build: the core and window tests, the
 # format, the same tests under sanitizers, a bounded fuzzing session, the packages and Debian's
 # checks of them, both programs in real X sessions (the desktop suite: the Linux program and
 # Dorvane.exe under Wine, each as built and as packaged) and the core and window tests of the
@@ -23,18 +24,26 @@ scripts/install-deps.sh build fuzz linux desktop-test windows wine package packa
 step() { echo "== $1 (at ${SECONDS} s)"; }
 
 step "Configure"
-# The Windows build too: the desktop suite builds the Windows programs it runs there.
 cmake --preset windows >/dev/null
+cmake --preset sanitize >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --preset dev
 
-step "Linux build"
-cmake --build --preset dev
+# Everything the tests run is built here, once; the tests only run it.
+jobs=$(nproc)
+step "Build: the Linux program and its tests"
+cmake --build --preset dev -j "$jobs"
+step "Build: the core and window tests under the sanitizers"
+cmake --build --preset sanitize -j "$jobs"
+step "Build: the fuzzer"
+cmake --build --preset fuzz -j "$jobs" --target parse_minutes_fuzz
+step "Build: the Windows program and its tests"
+cmake --build --preset windows -j "$jobs"
 
 step "Every test (ctest --preset dev)"
-# The core and window tests; the format; the sanitizers, the fuzzing session and the Windows
-# build's tests under Wine, one after another beside the desktop suite; the packages; the desktop
-# suite, five scenarios at a time on two cores: a scenario mostly waits on its X session and its
-# programs.
+# The core and window tests; the format; the sanitizers' cases, the fuzzing session and the
+# Windows build's tests under Wine beside the desktop suite; the packages; the desktop suite, five
+# scenarios at a time on two cores: a scenario mostly waits on its X session and its programs.
 # A test that fails is run once more before the run fails; every try that failed is listed below
 # from CTest's own log of the run, so that none goes unseen (each is a flaky test to find the
 # cause of).
