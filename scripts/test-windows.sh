@@ -13,11 +13,6 @@ cmake --build --preset windows
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target dorvane_desktop_tests
 
-echo "== Core and window tests under Wine"
-# Their Wine prefix, booted first: a first start of Wine takes a while of its own.
-export WINEPREFIX=$PWD/build/windows/wine
-scripts/wine.sh wineboot --init >/dev/null 2>&1
-scripts/wine.sh wineserver -w
-ctest --preset windows
-echo "== Dorvane.exe in the desktop suite"
-ctest --preset dev -L desktop -R '^windows' "$@"
+# The Windows build's tests and the suite's Windows scenarios, each Wine prefix booted by its
+# first user (tests/checks, tests/desktop).
+ctest --preset dev -R '^windows:' "$@"

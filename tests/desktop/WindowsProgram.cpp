@@ -17,47 +17,52 @@ namespace e2e {
 
 namespace {
 
-// An exclusive lock on a file, held until it goes (or, when never let go, until the process ends).
-// Not inherited: Wine's session outlives a scenario and must not keep a lock.
+// An exclusive lock on a file, waited for, and held until it goes (or, when never let go, until
+// the process ends). Not inherited: Wine's session outlives a scenario and must not keep a lock.
 class FileLock {
  public:
-  enum Mode { kWait, kTry };
-  FileLock(const std::filesystem::path& file, Mode mode)
+  explicit FileLock(const std::filesystem::path& file)
       : fd_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     if (fd_ < 0) throw std::runtime_error("cannot open " + file.string());
-    if (flock(fd_, mode == kWait ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+    if (flock(fd_, LOCK_EX) != 0) {
       close(fd_);
-      fd_ = -1;
-      if (mode == kWait) throw std::runtime_error("cannot lock " + file.string());
+      throw std::runtime_error("cannot lock " + file.string());
     }
   }
-  ~FileLock() {
-    if (fd_ >= 0) close(fd_);
-  }
+  ~FileLock() { close(fd_); }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
-  bool Held() const { return fd_ >= 0; }
 
  private:
   int fd_;
 };
 
-// The Wine prefix of this scenario: one that no other running scenario holds, so that scenarios
-// under Wine run side by side (a Wine session, and a second instance of the clock, is per
-// prefix). The prefixes are emptied once per test run; each is booted by the first scenario that
-// takes it, and kept by the next ones. It is held as long as this process runs.
+// The id of the Wine session slot ctest allocated to the test, from its variable
+// CTEST_RESOURCE_GROUP_0_WINE ("id:ID,slots:1"); nothing outside ctest.
+std::optional<std::string> WineSlotHandedOn(const char* allocation) {
+  if (!allocation) return std::nullopt;
+  const std::string text = allocation;
+  const auto comma = text.find(',');
+  if (text.rfind("id:", 0) != 0 || comma == std::string::npos || comma == 3)
+    throw std::runtime_error("ctest handed an unreadable Wine session slot: " + text);
+  return text.substr(3, comma - 3);
+}
+
+// The Wine prefix of this scenario: the one of the Wine session slot ctest handed it (the dev
+// test preset's resources, suite-slots.json), which no other running scenario holds, so that
+// scenarios under Wine run side by side (a Wine session, and a second instance of the clock, is
+// per prefix). Run by hand, outside ctest, a scenario takes the prefix "by-hand", one such run at
+// a time. The prefixes are emptied once per test run; each is booted by the first scenario that
+// takes it, and kept by the next ones.
 std::filesystem::path WineFolder() {
   static const std::filesystem::path held = [] {
-    constexpr int kMostSideBySide = 64;
-    for (int slot = 0; slot < kMostSideBySide; ++slot) {
-      const auto folder =
-          std::filesystem::path(DORVANE_WINE_FOLDER) / ("slot" + std::to_string(slot));
-      std::filesystem::create_directories(folder);
-      static std::optional<FileLock> hold;
-      hold.emplace(folder / "held", FileLock::kTry);
-      if (hold->Held()) return folder;
-    }
-    throw std::runtime_error("every Wine prefix is held by another scenario");
+    const std::optional<std::string> slot =
+        WineSlotHandedOn(std::getenv("CTEST_RESOURCE_GROUP_0_WINE"));
+    const auto folder = std::filesystem::path(DORVANE_WINE_FOLDER) /
+                        (slot ? "slot" + *slot : std::string("by-hand"));
+    std::filesystem::create_directories(folder);
+    if (!slot) static const FileLock byHand(folder / "held");
+    return folder;
   }();
   return held;
 }
@@ -130,7 +135,7 @@ void WindowsProgram::BootPrefixIfMissing() {
   // One prefix boots at a time: booting takes all the processor it gets, and scenarios running
   // beside several boots would find their programs too slow to answer.
   const auto lockFile = std::filesystem::path(DORVANE_WINE_FOLDER) / "booting";
-  const FileLock booting(lockFile, FileLock::kWait);
+  const FileLock booting(lockFile);
   std::filesystem::remove_all(prefix_);
   std::filesystem::create_directories(prefix_);
   // Booted with a display, or its Wine session could not make windows.
