@@ -15,6 +15,8 @@ struct OtherWindow {
   const char* name;
   int dx, dy, width, height;
   bool covers;
+  // Whether a tick puts the clock over it: the Windows program raises at every tick.
+  bool raisedOverOnLinux, raisedOverOnWindows;
 };
 
 class AfterATick : public WindowTest, public testing::WithParamInterface<OtherWindow> {};
@@ -25,8 +27,12 @@ TEST_P(AfterATick, TheClockIsOverAnotherProgramsWindowOnlyIfThatCoveredIt) {
       {Window().Left + other.dx, Window().Top + other.dy, other.width, other.height});
   ASSERT_TRUE(desktop.IsAbove(window, form));
   Seconds(1);
-  // A window beside the clock is left over it: a raise costs the Linux clock a wake-up.
-  EXPECT_EQ(desktop.IsAbove(form, window), other.covers);
+  // A window beside the clock is left over it by the Linux program: a raise costs it a wake-up.
+#ifdef _WIN32
+  EXPECT_EQ(desktop.IsAbove(form, window), other.raisedOverOnWindows);
+#else
+  EXPECT_EQ(desktop.IsAbove(form, window), other.raisedOverOnLinux);
+#endif
   if (!other.covers) return;
   // It takes the top back; the next second the clock is over it again.
   desktop.BringToTop(window);
@@ -36,11 +42,11 @@ TEST_P(AfterATick, TheClockIsOverAnotherProgramsWindowOnlyIfThatCoveredIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Raise, AfterATick,
-    testing::Values(OtherWindow{"FullScreen", -1860, -1056, 1920, 1080, true},
-                    OtherWindow{"OverItsTopLeftCorner", -10, -10, 11, 11, true},
-                    OtherWindow{"TouchingItsLeftEdge", -100, 0, 100, 24, false},
-                    OtherWindow{"TouchingItsTopEdge", 0, -50, 60, 50, false},
-                    OtherWindow{"ElsewhereOnTheScreen", -1000, -500, 300, 200, false}),
+    testing::Values(OtherWindow{"FullScreen", -1860, -1056, 1920, 1080, true, true, true},
+                    OtherWindow{"OverItsTopLeftCorner", -10, -10, 11, 11, true, true, true},
+                    OtherWindow{"TouchingItsLeftEdge", -100, 0, 100, 24, false, false, true},
+                    OtherWindow{"TouchingItsTopEdge", 0, -50, 60, 50, false, false, true},
+                    OtherWindow{"ElsewhereOnTheScreen", -1000, -500, 300, 200, false, false, true}),
     [](const testing::TestParamInfo<OtherWindow>& test) { return std::string(test.param.name); });
 
 // The program's own window open over the clock: "Menu", "CustomTimeDialog" or "AboutBox".
@@ -53,6 +59,7 @@ TEST_P(WhileItsOwnWindowIsOpen, TheClockComesBackOverAnotherProgramButStaysUnder
   desktop.MoveBySystem(form, 930, 528);
   const HWND other = desktop.OpenOtherProgramWindow({900, 500, 40, 40});
   bool checked = false;
+  const std::string& name = GetParam();
   const auto whileOpen = [&](HWND own) {
     const ui::MonitorArea clock = desktop.AreaOf(form), area = desktop.AreaOf(own);
     ASSERT_TRUE(area.Left < clock.Left + clock.Width && clock.Left < area.Left + area.Width &&
@@ -68,9 +75,19 @@ TEST_P(WhileItsOwnWindowIsOpen, TheClockComesBackOverAnotherProgramButStaysUnder
     Seconds(1);
     EXPECT_TRUE(desktop.IsAbove(own, form)) << "the clock stays over its own window";
     EXPECT_TRUE(desktop.IsAbove(form, other));
+    // Found just under it, the clock is left there; the Windows program places its box (not its
+    // menu) on top again, which mutter may have stacked under the clock.
+    const int raises = desktop.At(form).raises;
+    Seconds(1);
+    EXPECT_EQ(desktop.At(form).raises, raises + 1);
+    EXPECT_TRUE(desktop.IsAbove(own, form));
+#ifdef _WIN32
+    EXPECT_EQ(desktop.At(own).placedAgain, name == "Menu" ? 0 : 1);
+#else
+    EXPECT_EQ(desktop.At(own).placedAgain, 0);
+#endif
     checked = true;
   };
-  const std::string& name = GetParam();
   if (name == "Menu") {
     desktop.menuAnswers.push_back([&](const headless::MenuShown& menu) {
       whileOpen(menu.window);
@@ -96,79 +113,51 @@ INSTANTIATE_TEST_SUITE_P(Raise, WhileItsOwnWindowIsOpen,
                            return test.param;
                          });
 
-// Another copy's clock (a peer) is neither another program's window nor one of ours: over the
-// form it never makes it raise, and a raise puts the form no higher than just under it.
-TEST(PlanRaise, APeerOverTheFormKeepsItsPlaceThere) {
-  using W = ui::StackedWindow;
-  const W form{0, 0, 60, 24, true, false, false};
-  const W hiddenForm{0, 0, 60, 24, false, false, false};
-  const W peer{-10, -10, 60, 24, true, false, true};
-  const W peerAway{100, 100, 60, 24, true, false, true};
-  const W hiddenPeer{-10, -10, 60, 24, false, false, true};
-  const W other{-100, -100, 200, 200, true, false, false};
-  const W menu{30, 12, 150, 288, true, true, false};
-  struct Case {
-    const char* what;
-    std::vector<W> stack;  // bottom to top; the form is the first
-    bool raise;
-    std::optional<std::size_t> under;
-  } cases[] = {
-      {"a peer over it", {form, peer}, false, 1},
-      {"a peer over it, another program over both", {form, peer, other}, true, 1},
-      {"another program between it and a peer over it", {form, other, peer}, true, 2},
-      {"two peers over it: under the lower", {form, peer, peer, other}, true, 1},
-      {"a peer over it that does not overlap it", {form, peerAway, other}, true, std::nullopt},
-      {"a peer over it that is not shown", {form, hiddenPeer, other}, true, std::nullopt},
-      {"its menu under a peer over it", {form, menu, peer, other}, true, 1},
-      {"a peer under its menu over it", {form, peer, menu, other}, true, 1},
-      {"not shown yet, under a peer", {hiddenForm, peer}, true, 1},
-  };
-  for (const Case& c : cases) {
-    const ui::RaisePlan plan = ui::PlanRaise(c.stack, 0);
-    EXPECT_EQ(plan.Raise, c.raise) << c.what;
-    EXPECT_EQ(plan.Under, c.under) << c.what;
-    for (const std::size_t covering : plan.CoveredBy)
-      EXPECT_FALSE(c.stack[covering].Peer) << c.what << ": a peer counted as covering it";
-  }
-  // A peer under the form: the form stays over it, and goes back over it when covered.
-  const std::vector<W> underIt{peer, form, other};
-  EXPECT_EQ(ui::PlanRaise(underIt, 1).Under, std::nullopt);
-  EXPECT_FALSE(ui::PlanRaise({peer, form}, 1).Raise);
+// A screen locker or screensaver: an unmanaged window over a whole monitor while another program
+// holds the keyboard and the pointer. The clock stays under it, still, and is back once it ends.
+struct FullScreenWindow {
+  const char* name;
+  bool unmanaged, inputHeld;
+  bool locksTheScreen;
+};
+
+class UnderAFullScreenWindow : public WindowTest,
+                               public testing::WithParamInterface<FullScreenWindow> {};
+
+TEST_P(UnderAFullScreenWindow, TheClockStaysUnderItOnlyIfItLocksTheScreen) {
+  const FullScreenWindow& full = GetParam();
+  desktop.inputHeldByAnother = full.inputHeld;
+  const ui::MonitorArea screen{0, 0, desktop.screenWidth, desktop.screenHeight};
+  const HWND window =
+      full.unmanaged ? desktop.OpenUnmanagedWindow(screen) : desktop.OpenOtherProgramWindow(screen);
+  Seconds(2);
+  EXPECT_EQ(desktop.IsAbove(window, form), full.locksTheScreen);
+  // Asked only of a window that could lock the screen.
+  EXPECT_EQ(desktop.inputQuestions > 0, full.unmanaged);
+  // Unlocked: the locker lets the input go, then goes.
+  desktop.inputHeldByAnother = false;
+  Seconds(1);
+  EXPECT_TRUE(desktop.IsAbove(form, window));
 }
 
-// A screen locker hides the session: over the form it keeps the form under it whatever else is
-// there, and a form found over it goes just under it.
-TEST(PlanRaise, AScreenLockerKeepsTheFormUnderIt) {
-  using W = ui::StackedWindow;
-  const W form{0, 0, 60, 24, true, false, false};
-  const W hiddenForm{0, 0, 60, 24, false, false, false};
-  const W locker{0, 0, 1920, 1080, true, false, false, true};
-  const W hiddenLocker{0, 0, 1920, 1080, false, false, false, true};
-  const W lockerElsewhere{1920, 0, 1920, 1080, true, false, false, true};
-  const W other{-100, -100, 200, 200, true, false, false};
-  const W menu{30, 12, 150, 288, true, true, false};
-  struct Case {
-    const char* what;
-    std::vector<W> stack;  // bottom to top
-    std::size_t form;
-    bool raise;
-    std::optional<std::size_t> under;
-  } cases[] = {
-      {"a locker over it", {form, locker}, 0, false, std::nullopt},
-      {"another program between it and a locker", {form, other, locker}, 0, false, std::nullopt},
-      {"another program over the locker over it", {form, locker, other}, 0, false, std::nullopt},
-      {"its menu over it, under a locker", {form, menu, locker}, 0, false, std::nullopt},
-      {"not shown yet, under a locker", {hiddenForm, locker}, 0, false, std::nullopt},
-      {"over a locker: just under it", {locker, form}, 1, true, 0},
-      {"over two lockers: under the lower", {locker, locker, other, form}, 3, true, 0},
-      {"a locker that is not shown", {form, hiddenLocker, other}, 0, true, std::nullopt},
-      {"a locker on another monitor", {form, lockerElsewhere, other}, 0, true, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const ui::RaisePlan plan = ui::PlanRaise(c.stack, c.form);
-    EXPECT_EQ(plan.Raise, c.raise) << c.what;
-    EXPECT_EQ(plan.Under, c.under) << c.what;
-  }
+INSTANTIATE_TEST_SUITE_P(
+    Raise, UnderAFullScreenWindow,
+    testing::Values(FullScreenWindow{"ScreenLocker", true, true, true},
+                    FullScreenWindow{"UnmanagedTakingNoInput", true, false, false},
+                    FullScreenWindow{"ManagedHoldingTheInput", false, true, false}),
+    [](const testing::TestParamInfo<FullScreenWindow>& test) {
+      return std::string(test.param.name);
+    });
+
+using OverAScreenLocker = WindowTest;
+
+TEST_F(OverAScreenLocker, TheClockGoesUnderIt) {
+  desktop.inputHeldByAnother = true;
+  const HWND locker =
+      desktop.OpenUnmanagedWindow({0, 0, desktop.screenWidth, desktop.screenHeight});
+  desktop.BringToTop(form);
+  Seconds(1);
+  EXPECT_TRUE(desktop.IsAbove(locker, form));
 }
 
 using BesideAnotherCopy = WindowTest;

@@ -10,6 +10,18 @@ bool ui::Holds(const MonitorArea& area, int x, int y) {
          y < area.Top + area.Height;
 }
 
+bool ui::Covers(const MonitorArea& outer, const MonitorArea& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top &&
+         outer.Left + outer.Width >= inner.Left + inner.Width &&
+         outer.Top + outer.Height >= inner.Top + inner.Height;
+}
+
+bool ui::CoversAMonitor(const MonitorArea& area, const std::vector<MonitorArea>& monitors) {
+  for (const MonitorArea& monitor : monitors)
+    if (Covers(area, monitor)) return true;
+  return false;
+}
+
 const ui::MonitorArea* ui::MonitorHolding(int x, int y, const std::vector<MonitorArea>& monitors) {
   for (const MonitorArea& monitor : monitors)
     if (Holds(monitor, x, y)) return &monitor;

@@ -1,6 +1,6 @@
 #pragma once
-// A rectangle on the screen, a monitor's or a window's, and the two questions every placing rule
-// asks of one.
+// A rectangle on the screen, a monitor's or a window's, and the questions every placing rule asks
+// of one.
 #include <vector>
 
 namespace ui {
@@ -15,6 +15,10 @@ struct MonitorArea {
 bool Overlap(const MonitorArea& a, const MonitorArea& b);
 // Whether the pixel x, y is in the area (its right and bottom edges are outside).
 bool Holds(const MonitorArea& area, int x, int y);
+// Whether every pixel of `inner` is in `outer`.
+bool Covers(const MonitorArea& outer, const MonitorArea& inner);
+// Whether the area covers one of the monitors whole.
+bool CoversAMonitor(const MonitorArea& area, const std::vector<MonitorArea>& monitors);
 // The first of the monitors that holds the pixel, or nullptr.
 const MonitorArea* MonitorHolding(int x, int y, const std::vector<MonitorArea>& monitors);
 

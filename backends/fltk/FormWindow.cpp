@@ -225,26 +225,26 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   const auto self = std::find_if(stack.begin(), stack.end(), [topLevel](const TopLevel& window) {
     return window.id == topLevel;
   });
-  std::optional<ui::RaisePlan> plan;
-  if (self != stack.end()) {
-    std::vector<ui::StackedWindow> places;
-    for (const TopLevel& window : stack) places.push_back(window.place);
-    const auto form = static_cast<std::size_t>(self - stack.begin());
-    places[form].Ours = true;
-    plan = ui::PlanRaise(places, form);
-    // Of the windows over it, only an unmanaged one can be another copy's form (the clock):
-    // their names are read only now, when they would make it raise.
-    bool peers = false;
-    for (const std::size_t above : plan->CoveredBy)
-      if (stack[above].unmanaged && OfClass(stack[above].id, kFormClass)) {
-        places[above].Peer = true;
-        peers = true;
-      }
-    if (peers) plan = ui::PlanRaise(places, form);
-    if (MarkScreenLockers(stack, places, form)) plan = ui::PlanRaise(places, form);
+  if (self == stack.end()) {
+    stackingChanged_ = false;  // not stacked: the server is not asked again until it changes
+    return;
   }
-  if (!plan || !plan->Raise) {
-    stackingChanged_ = false;  // found on top: the server is not asked again until it changes
+  std::vector<ui::StackedWindow> places;
+  for (const TopLevel& window : stack) places.push_back(window.place);
+  const auto form = static_cast<std::size_t>(self - stack.begin());
+  places[form].Ours = true;
+  std::vector<ui::MonitorArea> monitors;
+  for (const ScreenRect& monitor : Layout().Monitors())
+    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+  // Asked of the server only when the rule needs the answer: a window's name, who holds the input.
+  ui::StackQuestions questions;
+  questions.IsPeer = [&stack](std::size_t index) { return OfClass(stack[index].id, kFormClass); };
+  questions.InputHeldByAnother = [] { return InputHeldByAnother(); };
+  const ui::RaiseDecision decision =
+      ui::DecideRaise(places, form, monitors, ui::kProgramRaise, questions);
+  if (decision.Do == ui::RaiseDecision::Action::Stay) {
+    if (decision.PlaceAgain) Raise(stack[*decision.PlaceAgain].id);
+    stackingChanged_ = false;  // found in place: the server is not asked again until it changes
     return;
   }
   // Looked at again next time: it may take more than one raise, or not be let.
@@ -253,39 +253,11 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
     return;
   }
   const bool overUnmanaged =
-      std::any_of(plan->CoveredBy.begin(), plan->CoveredBy.end(),
+      std::any_of(decision.CoveredBy.begin(), decision.CoveredBy.end(),
                   [&stack](std::size_t above) { return stack[above].unmanaged; });
-  RaiseUnmanaged(xid, plan->Under ? stack[*plan->Under].id : 0, overUnmanaged);
+  const bool under = decision.Do == ui::RaiseDecision::Action::GoUnder;
+  RaiseUnmanaged(xid, under ? stack[decision.Under].id : 0, overUnmanaged);
   if (overUnmanaged) opacityRewrites_ = kOpacityRewrites;  // mapped again
-}
-
-bool FormWindow::MarkScreenLockers(const std::vector<TopLevel>& stack,
-                                   std::vector<ui::StackedWindow>& places, std::size_t form) const {
-  // A screen locker or a screensaver is an unmanaged window over a whole monitor while another
-  // program holds the keyboard and the pointer: a slide show or a video shown that way takes no
-  // input from the rest of the desktop. Who holds them is asked only when such a window overlaps
-  // the form.
-  const auto areaOf = [](const ui::StackedWindow& window) {
-    return ui::MonitorArea{window.Left, window.Top, window.Width, window.Height};
-  };
-  const auto coversAMonitor = [&](const ui::StackedWindow& window) {
-    const auto& monitors = Layout().Monitors();
-    return std::any_of(monitors.begin(), monitors.end(), [&](const ScreenRect& monitor) {
-      return window.Left <= monitor.x && window.Top <= monitor.y &&
-             window.Left + window.Width >= monitor.x + monitor.width &&
-             window.Top + window.Height >= monitor.y + monitor.height;
-    });
-  };
-  std::vector<std::size_t> lockers;
-  for (std::size_t index = 0; index < stack.size(); ++index) {
-    const ui::StackedWindow& window = places[index];
-    if (index != form && stack[index].unmanaged && window.Shown && !window.Ours && !window.Peer &&
-        coversAMonitor(window) && ui::Overlap(areaOf(places[form]), areaOf(window)))
-      lockers.push_back(index);
-  }
-  if (lockers.empty() || !InputHeldByAnother()) return false;
-  for (const std::size_t index : lockers) places[index].LocksScreen = true;
-  return true;
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

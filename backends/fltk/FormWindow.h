@@ -52,7 +52,7 @@ class FormWindow : public Fl_Double_Window {
   bool MayBeCovered() { return shown() && stackingChanged_; }
   // Raises the window when another program's window is over it, to the top or just under the
   // program's own windows over it (its menu, its boxes; given as top-levels) or another copy's
-  // form over it, by ui::PlanRaise; never over a screen locker:
+  // form over it, as ui::DecideRaise decides; never over a screen locker:
   // asked every time while something covers it, and not asked (nor the server questioned) while
   // nothing has changed since it was last found on top. Every raise is answered with an event, even
   // of a window already on top, which would wake the program once more each second.
@@ -83,9 +83,6 @@ class FormWindow : public Fl_Double_Window {
   void ReportMouse(int event);
   Place ClientPoint() const;
   Place RootPlaceNow();
-  // Marks the screen lockers among the windows of the stack that overlap the form; whether any.
-  bool MarkScreenLockers(const std::vector<TopLevel>& stack, std::vector<ui::StackedWindow>& places,
-                         std::size_t form) const;
 
   ui::NativeEvents* events_;
   ui::FormLook look_;

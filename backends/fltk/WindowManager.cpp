@@ -124,6 +124,7 @@ std::optional<TopLevel> TopLevelNamed(::Window window) {
   topLevel.place.Height = attributes.height + 2 * border;
   topLevel.place.Shown = attributes.map_state == IsViewable && attributes.c_class == InputOutput;
   topLevel.unmanaged = attributes.override_redirect != 0;
+  topLevel.place.Unmanaged = topLevel.unmanaged;
   return topLevel;
 }
 }  // namespace

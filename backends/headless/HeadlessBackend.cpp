@@ -127,19 +127,46 @@ void Desktop::RaiseTopmost(HWND window) {
   std::vector<ui::StackedWindow> places;
   for (HWND shown : stacking) {
     const ui::MonitorArea area = AreaOf(shown);
-    const Window::Kind kind = windows.at(shown).kind;
-    const bool ours = kind != Window::Kind::OtherProgram && kind != Window::Kind::OtherCopy;
-    places.push_back({area.Left, area.Top, area.Width, area.Height, true, ours,
-                      kind == Window::Kind::OtherCopy});
+    const Window& other = windows.at(shown);
+    using Kind = Window::Kind;
+    const bool ours = other.kind != Kind::OtherProgram && other.kind != Kind::OtherCopy;
+    ui::StackedWindow& place = places.emplace_back();
+    place.Left = area.Left;
+    place.Top = area.Top;
+    place.Width = area.Width;
+    place.Height = area.Height;
+    place.Ours = ours;
+    place.Peer = other.kind == Kind::OtherCopy;
+    place.Box = other.kind == Kind::Box;
+    // As the Windows program has them: its menu and its boxes over a form that stays on top are
+    // topmost, and so are the other copies' forms.
+    place.Topmost =
+        other.kind == Kind::Form ? other.form.StayOnTop : other.kind != Kind::OtherProgram;
+    place.Unmanaged = other.unmanaged || other.kind == Kind::OtherCopy;
   }
-  const ui::RaisePlan plan =
-      ui::PlanRaise(places, static_cast<std::size_t>(self - stacking.begin()));
-  if (!plan.Raise) return;
-  const HWND under = plan.Under ? stacking[*plan.Under] : nullptr;
+  ui::StackQuestions questions;
+  questions.InputHeldByAnother = [this] {
+    ++inputQuestions;
+    return inputHeldByAnother;
+  };
+  const ui::RaiseDecision decision =
+      ui::DecideRaise(places, static_cast<std::size_t>(self - stacking.begin()), Monitors(),
+                      ui::kProgramRaise, questions);
+  using Action = ui::RaiseDecision::Action;
+  if (decision.Do == Action::Stay) {
+    if (decision.PlaceAgain) {
+      const HWND box = stacking[*decision.PlaceAgain];
+      ++At(box).placedAgain;
+      BringToTop(box);
+    }
+    return;
+  }
+  const HWND under = decision.Do == Action::GoUnder ? stacking[decision.Under] : nullptr;
   stacking.erase(self);
   stacking.insert(under ? std::find(stacking.begin(), stacking.end(), under) : stacking.end(),
                   window);
 }
+
 bool Desktop::OpenDocument(const std::string& address) {
   documentsOpened.push_back(address);
   return true;
@@ -354,6 +381,12 @@ HWND Desktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
 
 HWND Desktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
   return OpenOnTop(Window::Kind::OtherProgram, area);
+}
+
+HWND Desktop::OpenUnmanagedWindow(const ui::MonitorArea& area) {
+  const HWND handle = OpenOnTop(Window::Kind::OtherProgram, area);
+  At(handle).unmanaged = true;
+  return handle;
 }
 
 HWND Desktop::OpenOtherCopyForm(const ui::MonitorArea& area) {

@@ -5,8 +5,8 @@
 // delivers it, in screen coordinates that are turned into the client coordinates of the window
 // under the pointer. Windows are stacked as on a real desktop: the shown forms, the menu and boxes
 // while they are open, and windows of other programs and forms of other copies of the program
-// that a test opens; a raise restacks a form by the rule the real backends follow
-// (ui::PlanRaise).
+// that a test opens; a raise restacks a form as the rule decides for the program this build makes
+// (ui::DecideRaise with ui::kProgramRaise: in the Windows build, the Windows program's raise).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,10 +34,12 @@ struct Window {
   ui::MonitorArea area;  // on the screen: of a menu, a box, another program's or copy's window
   bool visible = false;
   bool destroyed = false;
+  bool unmanaged = false;  // another program's window that no window manager manages
   std::uint32_t exStyle = 0;
-  std::string title;  // the application window's
-  int raises = 0;     // RaiseTopmost requests
-  int updates = 0;    // UpdateForm or UpdateLabel requests
+  std::string title;    // the application window's
+  int raises = 0;       // RaiseTopmost requests
+  int placedAgain = 0;  // a box placed on top again at a raise of the form under it
+  int updates = 0;      // UpdateForm or UpdateLabel requests
 };
 
 struct MenuShown {
@@ -126,6 +128,13 @@ class Desktop final : public ui::Backend {
   void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
   // Another program shows a window there, on top of all; or puts its window back on top.
   HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
+  // Another program shows a window there that no window manager manages (an on-screen display,
+  // a slide show, a screen locker), on top of all.
+  HWND OpenUnmanagedWindow(const ui::MonitorArea& area);
+  // Whether another program holds the keyboard and the pointer (a screen locker does), and how
+  // many times a raise asked.
+  bool inputHeldByAnother = false;
+  int inputQuestions = 0;
   // Another copy of the program shows its form there, on top of all.
   HWND OpenOtherCopyForm(const ui::MonitorArea& area);
   // Another copy started at the same moment, which shows its form there first while this one

@@ -208,52 +208,54 @@ void Win32Backend::PositionChanging(HWND window, WINDOWPOS& change) {
 }
 
 void Win32Backend::RaiseTopmost(HWND window) {
-  const HWND after = RaiseInsertAfter(window);
-  if (!after) return;
-  // Already just under that window: nothing is asked of the form. Under Wine every placing sends
-  // the X window manager the window's states again, and mutter raises a window each time it is told
-  // "above".
-  if (after != HWND_TOPMOST) {
-    HWND next = GetWindow(after, GW_HWNDNEXT);
-    while (next && !IsWindowVisible(next)) next = GetWindow(next, GW_HWNDNEXT);
-    if (next == window) {
-      // Our own box over it is placed again, for the same reason: mutter refuses the keyboard to
-      // a new window that an always-on-top one overlaps, and stacks it just under that one, so
-      // X can have the form over its box although Windows has the box on top.
-      if (after == OpenDialog())
-        SetWindowPos(after, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      return;
-    }
-  }
-  SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-HWND Win32Backend::RaiseInsertAfter(HWND window) const {
   // Whether another program's window covers the form is not asked: under Wine the program sees
-  // none of them (they are X windows), and on Windows the system's raise is cheap. So the form is
-  // always raised, to the top or under the lowest of our own open windows, or of other copies'
-  // forms over it, that overlap it.
+  // none of them (they are X windows), and on Windows the system's raise is cheap. The stack is
+  // the form, our open windows and other copies' forms over it (ui::DecideRaise, by the Windows
+  // program's policy: raised at every tick).
   const std::vector<Stacked> stack = OwnStack(window);
-  std::vector<ui::StackedWindow> places;
-  for (const Stacked& shown : stack) {
-    RECT rect{};
-    GetWindowRect(shown.window, &rect);
-    places.push_back({static_cast<int>(rect.left), static_cast<int>(rect.top),
-                      static_cast<int>(rect.right - rect.left),
-                      static_cast<int>(rect.bottom - rect.top), true, !shown.peer, shown.peer});
-  }
   const auto form = static_cast<std::size_t>(
       std::find_if(stack.begin(), stack.end(),
                    [window](const Stacked& shown) { return shown.window == window; }) -
       stack.begin());
-  if (form == stack.size()) return HWND_TOPMOST;  // not a top-level window of the system's
-  const auto under = ui::PlanRaise(places, form).Under;
-  if (!under) return HWND_TOPMOST;
-  // Under a window that is not topmost a topmost form would stop being so: it stays put then.
-  const HWND above = stack[*under].window;
-  const bool aboveOnTop = GetWindowLongA(above, GWL_EXSTYLE) & WS_EX_TOPMOST;
-  if (aboveOnTop || !(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) return above;
-  return nullptr;
+  // Our open box is looked for only while a window of ours other than the form is there.
+  const bool popups = std::ranges::any_of(stack, [window](const Stacked& shown) {
+    return !shown.peer && !shown.other && shown.window != window;
+  });
+  const HWND dialog = popups ? OpenDialog() : nullptr;
+  std::vector<ui::StackedWindow> places;
+  for (const Stacked& shown : stack) {
+    RECT rect{};
+    GetWindowRect(shown.window, &rect);
+    ui::StackedWindow& place = places.emplace_back();
+    place.Left = static_cast<int>(rect.left);
+    place.Top = static_cast<int>(rect.top);
+    place.Width = static_cast<int>(rect.right - rect.left);
+    place.Height = static_cast<int>(rect.bottom - rect.top);
+    place.Shown = IsWindowVisible(shown.window);
+    place.Ours = !shown.peer && !shown.other;
+    place.Peer = shown.peer;
+    place.Box = dialog && shown.window == dialog;
+    place.Topmost = GetWindowLongA(shown.window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  }
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  if (form == stack.size()) {  // not a top-level window of the system's
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    return;
+  }
+  // No screen locker is seen: the program sees no window of another program's.
+  const ui::RaiseDecision decision = ui::DecideRaise(places, form, {}, ui::kProgramRaise);
+  switch (decision.Do) {
+    case ui::RaiseDecision::Action::Stay:
+      if (decision.PlaceAgain)
+        SetWindowPos(stack[*decision.PlaceAgain].window, HWND_TOP, 0, 0, 0, 0, flags);
+      return;
+    case ui::RaiseDecision::Action::GoUnder:
+      SetWindowPos(window, stack[decision.Under].window, 0, 0, 0, 0, flags);
+      return;
+    case ui::RaiseDecision::Action::GoToTop:
+      SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
+      return;
+  }
 }
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
@@ -349,6 +351,20 @@ void Win32Backend::ApartFromOtherCopies(const std::function<void()>& work) {
 }
 
 std::vector<Win32Backend::Stacked> Win32Backend::OwnStack(HWND form) const {
+  std::vector<Stacked> stack = OwnWindowsStack(form);
+  // With any of them over the form, the shown window right above it too, whoever's it is: the
+  // raise leaves alone a form already just under the window it names.
+  if (stack.empty() || stack.back().window == form) return stack;
+  HWND above = GetWindow(form, GW_HWNDPREV);
+  while (above && !IsWindowVisible(above)) above = GetWindow(above, GW_HWNDPREV);
+  const auto self = std::ranges::find(stack, form, &Stacked::window);
+  if (above && self != stack.end() &&
+      std::ranges::find(stack, above, &Stacked::window) == stack.end())
+    stack.insert(self + 1, {above, false, true});
+  return stack;
+}
+
+std::vector<Win32Backend::Stacked> Win32Backend::OwnWindowsStack(HWND form) const {
   // Other copies' forms over the form come first, a question or two to the system at each raise.
   // With none of our menus and boxes open, which we know without asking, nothing else is asked.
   // Else they are found among this thread's own windows, and only then is the system's whole

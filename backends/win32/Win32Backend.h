@@ -84,9 +84,6 @@ class Win32Backend final : public ui::Backend {
   // The application window's WS_EX_TOOLWINDOW, which its forms share.
   DWORD ApplicationToolWindow();
   void FollowApplicationToolWindow();
-  // Where the raise each second puts the form: HWND_TOPMOST, or just under our open menu or box,
-  // or another copy's form over it, that overlaps it (ui::PlanRaise); nullptr where it stays put.
-  HWND RaiseInsertAfter(HWND form) const;
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -115,12 +112,16 @@ class Win32Backend final : public ui::Backend {
   void PaintLabel(HWND window, HDC dc);
 
   // The form, our open menus, dialogs and boxes, and other copies' forms over it (peers), as the
-  // system stacks them, bottom to top.
+  // system stacks them, bottom to top; with any of them over the form, also the shown window right
+  // above it (another program's: other).
   struct Stacked {
     HWND window;
     bool peer;
+    bool other = false;
   };
   std::vector<Stacked> OwnStack(HWND form) const;
+  // The same without the window right above the form.
+  std::vector<Stacked> OwnWindowsStack(HWND form) const;
   // A form of another running copy of the program, shown.
   static bool IsOtherCopysForm(HWND window);
   // Other copies' forms over the form, top first (all of them with the form nullptr).
