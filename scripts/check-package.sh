@@ -77,7 +77,7 @@ for kind in "${wanted[@]}"; do
       requires=$(rpm -qp --requires "$rpm")
       echo "$requires"
       echo "$requires" | grep -qx 'libX11.so.6()(64bit)' || { echo "no libX11 found"; exit 1; }
-      if echo "$requires" | grep -v '^rpmlib(' | grep -qv -e '\.so' -e '^rtld(' -e '^xdg-utils'; then
+      if echo "$requires" | grep -v '^rpmlib(' | grep -qv -e '\.so' -e '^rtld('; then
         echo "a requirement that is no library"; exit 1
       fi
       ;;

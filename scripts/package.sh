@@ -62,10 +62,10 @@ project_version() {
 
 for artefact in "${wanted[@]}"; do
   case "$artefact" in
-    deb) release_build && pack build/release DEB ;;
-    rpm) release_build && pack build/release RPM ;;
-    zip) windows_build && pack build/windows ZIP ;;
-    msi) windows_build && msi "$(project_version)" ;;
+    deb) release_build; pack build/release DEB ;;
+    rpm) release_build; pack build/release RPM ;;
+    zip) windows_build; pack build/windows ZIP ;;
+    msi) windows_build; msi "$(project_version)" ;;
     msi-next)
       windows_build
       IFS=. read -r major minor patch <<<"$(project_version)"
