@@ -98,6 +98,10 @@ for kind in "${wanted[@]}"; do
       # Word count 10: compressed files (2), installed with no elevation (8).
       msiinfo suminfo "$msi" | grep -qx 'Source: 10 (a)' || { echo "the installer asks for elevation"; exit 1; }
       grep -qx "ProductVersion	$version" "$root/properties" || { echo "not version $version"; exit 1; }
+      echo "-- the Start menu's shortcut, with the icon"
+      msiinfo export "$msi" Shortcut | tr -d '\r' |
+        grep -Pq '^DorvaneShortcut\tProgramMenuFolder\tDorvane\tStartMenuShortcut\t\[INSTALLDIR\]Dorvane\.exe\t.*\tDorvane\.ico\t' ||
+        { echo "no shortcut to the program with its icon"; exit 1; }
       echo "-- the major upgrade"
       # Older versions are removed (up to this one, not included); a newer one is detected and
       # stops the installation with a message.
