@@ -165,6 +165,20 @@ case "$step" in
     status=$(wine_msiexec /i "$msi" /qn)
     [ "$status" = "$refused" ] || fail "the older version's install ended with $status, not 1603 (refused)"
     check_entry "$(version_of "$next_msi")"
+    say "msiexec /i $(basename "$msi") /qb: the refusal in a box, which OK closes"
+    wine msiexec /i "$msi" /qb >/dev/null 2>&1 &
+    refusal=$!
+    box() { xdotool search --onlyvisible --name '^Install Failed$' 2>/dev/null | head -1; }
+    box_shown() { [ -n "$(box)" ]; }
+    wait_for "the box saying why the install stops" 60 box_shown
+    # Its picture is kept, to be seen (the text is the launch condition's, packages:msi checks).
+    import -window "$(box)" "$folder/refusal-box.png"
+    say "the box: $(xwininfo -id "$(box)" | grep -o -- '-geometry [0-9x]*'), seen in $folder/refusal-box.png"
+    xdotool windowactivate --sync "$(box)" key Return
+    status=0
+    wait "$refusal" || status=$?
+    [ "$status" = "$refused" ] || fail "the older version's install with its box ended with $status"
+    check_entry "$(version_of "$next_msi")"
 
     say "msiexec /x $(basename "$next_msi") /qn"
     for pid in "${clocks[@]}"; do kill "$pid" 2>/dev/null || true; done
