@@ -12,8 +12,8 @@ packages_of() {
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev strace mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils evince mpv xsettingsd kwin-wayland xwayland gnome-shell python3-dbus python3-gi gir1.2-gtk-4.0 unzip i3lock" ;;
     windows) echo "g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine libxml2-utils" ;;
-    package) echo "dpkg-dev zip" ;;
-    package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin icoutils" ;;
+    package) echo "dpkg-dev zip rpm wixl" ;;
+    package-check) echo "lintian desktop-file-utils appstream man-db librsvg2-bin icoutils rpmlint msitools" ;;
     bench) echo "gtimer stopwatch kteatime trayer dbus-x11 time gnuplot-nox" ;;
     *) echo "install-deps: unknown group '$1'" >&2; return 1 ;;
   esac

@@ -11,7 +11,10 @@ scripts/install-deps.sh build linux windows wine desktop-test
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 cmake --preset dev >/dev/null
-cmake --build --preset dev --target dorvane_desktop_tests
+cmake --build --preset dev --target dorvane_desktop_tests dorvane_x_session
+# The zip and the installer (at this version and the next), whose programs the packaged
+# scenarios run, as the test command's build step makes them.
+scripts/package.sh --into build/packages zip msi msi-next >/dev/null
 
 # The Windows build's tests and the suite's Windows scenarios, each Wine prefix booted by its
 # first user (tests/checks, tests/desktop).

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything the tests run (the dev, sanitizers', fuzzing and Windows builds), then runs
-# every test, as one ctest run of the dev build: the core and window tests, the
-# format, the same tests under sanitizers, a bounded fuzzing session, the packages and Debian's
-# checks of them, both programs in real X sessions (the desktop suite: the Linux program and
-# Dorvane.exe under Wine, each as built and as packaged) and the core and window tests of the
-# Windows build under Wine.
+# Builds everything the tests run (the dev, sanitizers', fuzzing and Windows builds, and the
+# packages), then runs every test as one ctest run of the dev build: the core and window tests, the
+# format, the same tests under sanitizers, a bounded fuzzing session, each system's checks of its
+# package, both programs in real X sessions (the desktop suite: the Linux program and Dorvane.exe
+# under Wine, each as built and as packaged: the .deb, the RPM, the zip and the installer) and the
+# core and window tests of the Windows build under Wine.
 #
 # scripts/test.sh --quick builds and runs only the core and window tests (no X server, no Wine): the
 # tier to run after every small change.
@@ -39,6 +39,18 @@ step "Build: the fuzzer"
 cmake --build --preset fuzz -j "$jobs" --target parse_minutes_fuzz
 step "Build: the Windows program and its tests"
 cmake --build --preset windows -j "$jobs"
+
+step "Packages (scripts/package.sh --into build/packages)"
+# What users install, made as they are for dist/, into the build: the .deb and the RPM from the
+# release build, beside the zip and the installer (and the installer at the next version, which
+# the upgrade is tried with) from the Windows build. The tests check them and run what they hold.
+rm -rf build/packages
+scripts/package.sh --into build/packages deb rpm >build/packages-linux.log 2>&1 &
+linux_packages=$!
+scripts/package.sh --into build/packages zip msi msi-next >build/packages-windows.log 2>&1 ||
+  { cat build/packages-windows.log; exit 1; }
+wait "$linux_packages" || { cat build/packages-linux.log; exit 1; }
+ls -l build/packages
 
 step "Every test (ctest --preset dev)"
 # The core and window tests; the format; the sanitizers' cases, the fuzzing session and the
