@@ -87,7 +87,9 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   EXPECT_EQ(session.Geometry(clock), corner) << "no frame around it";
 }
 
-SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255").Everyday();
+SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255")
+    .Everyday()
+    .Needs(Need::Compositor);
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   NEEDS(Need::Compositor, session);
   const ::Window background = ShowBackground();
@@ -117,7 +119,7 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
 }
 
 // Only the clock is translucent: its boxes, over the same window, show none of it through them.
-SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday();
+SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday().Needs(Need::Compositor);
 TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
   NEEDS(Need::Compositor, session);
   ShowBackground();

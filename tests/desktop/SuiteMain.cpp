@@ -22,6 +22,7 @@
 
 #include "RunSettings.h"
 #include "Scenario.h"
+#include "XSession.h"
 
 namespace {
 

@@ -57,14 +57,7 @@ WindowManager XSession::ManagerOfThisRun() {
 }
 
 WindowManager XSession::ManagerNamed(const std::string& name) {
-  if (name == "openbox") return WindowManager::Openbox;
-  if (name == "mutter") return WindowManager::Mutter;
-  if (name == "kwin") return WindowManager::KWin;
-  if (name == "xfwm4") return WindowManager::Xfwm4;
-  if (name == "kwin-wayland") return WindowManager::KWinWayland;
-  if (name == "gnome-wayland") return WindowManager::GnomeWayland;
-  throw std::runtime_error(
-      "the desktop is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " + name);
+  return DesktopNamed(name).manager;
 }
 
 XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) {
@@ -104,7 +97,7 @@ XSession* XSession::Latest() {
 }
 
 bool XSession::IsWayland(WindowManager manager) {
-  return manager == WindowManager::KWinWayland || manager == WindowManager::GnomeWayland;
+  return DesktopOf(manager).server == DisplayServer::Wayland;
 }
 
 bool XSession::Composited() const {
