@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OnTheDesktop.h"
@@ -343,13 +342,14 @@ TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
     ASSERT_TRUE(desktop.WaitForTick(Clock()));
     EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock stopped ticking";
     EXPECT_TRUE(session.Viewable(Clock())) << "the clock was hidden";
+    EXPECT_TRUE(Eventually(
+        "the box still shown", [&] { return session.Viewable(window); }, 5s));
   } else {
     // No clock ticks behind the start-up error box, and a request the window manager refuses
     // leaves nothing to watch for: that the box stays is seen only over time.
-    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(HoldsFor(
+        "the box still shown", [&] { return session.Viewable(window); }, 1));
   }
-  EXPECT_TRUE(Eventually(
-      "the box still shown", [&] { return session.Viewable(window); }, 5s));
   EXPECT_EQ(session.Geometry(window), before);
   const auto state = session.AtomList(window, "_NET_WM_STATE");
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));

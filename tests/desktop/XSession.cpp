@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 #include "RunSettings.h"
@@ -114,8 +115,10 @@ XSession::~XSession() {
   // asked to end alone; ended with the rest of its group, it leaves them behind in /tmp.
   if (gnomeShell_ > 0) {
     unwedging_ = std::jthread(EndWedgedChildren, windowManager_.Pid(), gnomeShell_);
-    if (kill(gnomeShell_, SIGTERM) == 0)
-      WaitFor([&] { return !GroupMember(windowManager_.Pid(), "gnome-shell"); }, 10s);
+    if (kill(gnomeShell_, SIGTERM) == 0 &&
+        !WaitFor([&] { return !GroupMember(windowManager_.Pid(), "gnome-shell"); }, 10s))
+      std::cerr << "gnome-shell did not end within 10 s of being asked to; ended with its group, "
+                   "it may leave its X sockets in /tmp\n";
     unwedging_ = {};
   }
   windowManager_.Stop();
