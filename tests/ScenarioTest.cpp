@@ -4,6 +4,9 @@
 // any X session, over the desktops' table (desktop/Desktops.h) that the suite and CMake read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -184,6 +187,38 @@ TEST(Desktops, CMakeReadsEveryRowOfTheTable) {
   std::vector<std::string> table;
   for (const e2e::DesktopKind& desktop : e2e::kDesktops) table.emplace_back(desktop.name);
   EXPECT_EQ(read, table);
+}
+
+std::string Trimmed(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// The suite's README shows its scenarios' own code, as it compiles: each line of its C++ blocks
+// is a line of the suite's sources.
+TEST(Readme, ShowsTheSuitesOwnCode) {
+  const std::filesystem::path suite = DORVANE_DESKTOP_SUITE_DIR;
+  std::set<std::string> sourceLines;
+  for (const auto& entry : std::filesystem::directory_iterator(suite)) {
+    const std::filesystem::path extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    std::ifstream source(entry.path());
+    for (std::string line; std::getline(source, line);) sourceLines.insert(Trimmed(line));
+  }
+  std::ifstream readme(suite / "README.md");
+  ASSERT_TRUE(readme) << suite / "README.md";
+  int blocks = 0;
+  bool inCode = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("```", 0) == 0) {
+      inCode = line == "```cpp";
+      blocks += inCode;
+    } else if (inCode && !Trimmed(line).empty()) {
+      EXPECT_TRUE(sourceLines.count(Trimmed(line))) << "not in the suite's sources: " << line;
+    }
+  }
+  EXPECT_GT(blocks, 0) << "no C++ block in the README";
 }
 
 }  // namespace
