@@ -34,16 +34,18 @@ inline constexpr DesktopKind kDesktops[] = {
     {"gnome-wayland", WindowManager::GnomeWayland, DisplayServer::Wayland, true},
 };
 
-// The row of the desktop so named; nothing when none is.
-constexpr const DesktopKind* FindDesktop(std::string_view name) {
+// Whether the table holds a desktop so named.
+constexpr bool IsDesktop(std::string_view name) {
   for (const DesktopKind& desktop : kDesktops)
-    if (desktop.name == name) return &desktop;
-  return nullptr;
+    if (desktop.name == name) return true;
+  return false;
 }
 
-// The same, for a name that must be one: otherwise it throws, naming the desktops there are.
+// The row of the desktop so named; it throws, naming the desktops there are, for a name the table
+// does not hold.
 inline const DesktopKind& DesktopNamed(std::string_view name) {
-  if (const DesktopKind* desktop = FindDesktop(name)) return *desktop;
+  for (const DesktopKind& desktop : kDesktops)
+    if (desktop.name == name) return desktop;
   std::string known;
   for (const DesktopKind& desktop : kDesktops)
     known += (known.empty() ? "" : ", ") + std::string(desktop.name);
@@ -61,7 +63,7 @@ inline const DesktopKind& DesktopOf(WindowManager manager) {
 void ThisNamesNoDesktopOfTheTable();
 struct KnownDesktop {
   consteval KnownDesktop(const char* desktop) : name(desktop) {  // NOLINT: from a literal
-    if (!FindDesktop(desktop)) ThisNamesNoDesktopOfTheTable();
+    if (!IsDesktop(desktop)) ThisNamesNoDesktopOfTheTable();
   }
   const char* name;
 };
