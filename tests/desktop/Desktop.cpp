@@ -73,7 +73,7 @@ void Desktop::PointAt(::Window window) const {
   if (!open) throw std::runtime_error("no menu opened");
   // Drawn once its rows are all there and its picture holds still.
   std::vector<bool> before;
-  WaitFor(
+  const bool drawn = WaitFor(
       [&] {
         if (Rows(menu).size() != kRowCount) return false;
         const Image image = session_->CaptureWindow(menu);
@@ -85,6 +85,9 @@ void Desktop::PointAt(::Window window) const {
         return inked && still;
       },
       10s);
+  if (!drawn)
+    throw std::runtime_error(
+        "the menu was not drawn with its sixteen rows, holding still, in 10 s");
   return menu;
 }
 

@@ -41,9 +41,9 @@ class Desktop {
 
   Image Face(::Window clock) const { return session_->CaptureWindow(clock); }
   bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
-  bool WaitUntilShows(::Window clock, Rgb colour) const;
+  [[nodiscard]] bool WaitUntilShows(::Window clock, Rgb colour) const;
   // Waits for the text to change from what it is now, as it does at each tick.
-  bool WaitForTick(::Window clock) const;
+  [[nodiscard]] bool WaitForTick(::Window clock) const;
   void PointAt(::Window window) const;
 
   // Right-clicks the clock and returns its menu once drawn with all sixteen rows.
@@ -64,7 +64,7 @@ class Desktop {
   // A box is gone once it is hidden and the window manager has moved the focus off it; a person's
   // next click comes later still. (Under mutter the focus moves a moment after the box hides: a
   // menu opened in that moment is closed by it.)
-  bool WaitUntilGone(::Window box) const;
+  [[nodiscard]] bool WaitUntilGone(::Window box) const;
   // The custom-time dialog, its text typed and confirmed.
   void EnterMinutes(::Window clock, const std::string& minutes);
 

@@ -87,7 +87,9 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   EXPECT_EQ(session.Geometry(clock), corner) << "no frame around it";
 }
 
-SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255").Everyday();
+SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255")
+    .Everyday()
+    .Needs(Need::Compositor);
 TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   NEEDS(Need::Compositor, session);
   const ::Window background = ShowBackground();
@@ -117,7 +119,7 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
 }
 
 // Only the clock is translucent: its boxes, over the same window, show none of it through them.
-SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday();
+SCENARIOS("DesktopTest.UnderACompositorItsBoxesAreOpaque").Everyday().Needs(Need::Compositor);
 TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
   NEEDS(Need::Compositor, session);
   ShowBackground();
@@ -293,10 +295,10 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
     return true;
   };
   ASSERT_TRUE(WaitFor(menuOnTop, 5s));
-  // Two raises and more later. That the menu stays on top is seen only over time, and the clock's
-  // ticks cannot be watched for here: the menu covers the digits that change.
-  std::this_thread::sleep_for(2500ms);
-  EXPECT_TRUE(menuOnTop()) << "the clock covers its menu";
+  // Through two raises and more. That the menu stays on top is seen only over time, and the
+  // clock's ticks cannot be watched for here: the menu covers the digits that change.
+  EXPECT_TRUE(
+      HoldsFor("the menu on top of the clock (the clock covers its menu otherwise)", menuOnTop, 3));
   session.Key(XK_Escape);
 }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OnTheDesktop.h"
@@ -343,13 +342,17 @@ TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
     ASSERT_TRUE(desktop.WaitForTick(Clock()));
     EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock stopped ticking";
     EXPECT_TRUE(session.Viewable(Clock())) << "the clock was hidden";
+    EXPECT_TRUE(Eventually(
+        "the box still shown", [&] { return session.Viewable(window); }, 5s));
   } else {
     // No clock ticks behind the start-up error box, and a request the window manager refuses
-    // leaves nothing to watch for: that the box stays is seen only over time.
-    std::this_thread::sleep_for(1s);
+    // leaves nothing to watch for: that the box stays is seen only over time. (openbox minimises
+    // it all the same, and the box shows itself again at once: each look finds it shown, or
+    // shown again a moment later.)
+    const auto shown = [&] { return session.Viewable(window); };
+    EXPECT_TRUE(HoldsFor(
+        "the box shown, or shown again at once", [&] { return WaitFor(shown, 1s); }, 1));
   }
-  EXPECT_TRUE(Eventually(
-      "the box still shown", [&] { return session.Viewable(window); }, 5s));
   EXPECT_EQ(session.Geometry(window), before);
   const auto state = session.AtomList(window, "_NET_WM_STATE");
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));

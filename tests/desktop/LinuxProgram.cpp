@@ -76,7 +76,8 @@ Program::Answer LinuxProgram::AnswerTo(const std::vector<std::string>& words) {
   command.insert(command.end(), words.begin(), words.end());
   Process program(command, {"DISPLAY="});
   Answer answer;
-  WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 10s);
+  if (!WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 10s))
+    throw std::runtime_error("the program did not answer its command line and end within 10 s");
   const auto read = [](const std::filesystem::path& path) {
     std::ifstream in(path);
     std::ostringstream text;

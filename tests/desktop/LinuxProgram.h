@@ -22,7 +22,7 @@ class LinuxProgram : public Program {
   std::filesystem::path File() const override { return file_; }
   Answer AnswerTo(const std::vector<std::string>& words) override;
   Process& LaunchRefusedATimer() override;
-  bool WaitUntilReady(::Window clock) const override;
+  [[nodiscard]] bool WaitUntilReady(::Window clock) const override;
   std::vector<::Window> Clocks() const override;
   Rgb FormColour() const override { return {240, 240, 240}; }
   std::vector<MenuRow> MenuRows(::Window menu) const override;

@@ -11,7 +11,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OnTheDesktop.h"
@@ -192,11 +191,12 @@ TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   const std::vector<Rect> monitors = session.SettledMonitors();
   ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
-  // That nothing moves it any further is seen only over time: a tick and more (the clock answers
-  // a change at its next tick). Its face cannot be watched for ticks: part of it is off the screen.
-  std::this_thread::sleep_for(1500ms);
-  // No window manager moves the clock (mutter would move a window it manages in proportion).
-  EXPECT_EQ(session.Geometry(clock), change.expected);
+  // The clock answers a change at its next tick; that nothing moves it any further is seen only
+  // over time. Its face cannot be watched for ticks: part of it is off the screen. No window
+  // manager moves the clock (mutter would move a window it manages in proportion).
+  const auto where = [&] { return session.Geometry(clock) == change.expected; };
+  EXPECT_TRUE(Eventually("the clock where the change leaves it", where, 10s, GeometryOf(clock)) &&
+              HoldsFor("the clock where the change left it", where, 2, GeometryOf(clock)));
   // It answers the mouse where it is.
   EXPECT_TRUE(DraggedBy(clock, -100, -50));
 }

@@ -33,7 +33,7 @@ std::vector<Rect> XSession::SettledMonitors() const {
   const auto quiet = manager_ == WindowManager::Mutter ? 3s : 1s;
   std::vector<Rect> last = Monitors();
   auto since = std::chrono::steady_clock::now();
-  WaitFor(
+  const bool settled = WaitFor(
       [&] {
         const std::vector<Rect> now = Monitors();
         if (now != last) {
@@ -43,6 +43,10 @@ std::vector<Rect> XSession::SettledMonitors() const {
         return std::chrono::steady_clock::now() - since > quiet;
       },
       20s);
+  if (!settled)
+    throw std::runtime_error("the monitors did not stay the same for " +
+                             std::to_string(std::chrono::milliseconds(quiet).count()) +
+                             " ms within 20 s");
   return last;
 }
 

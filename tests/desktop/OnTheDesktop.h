@@ -19,14 +19,16 @@ using Describer = std::function<std::string()>;
 // Waits for the condition, within the limit. On timeout the failure says what was awaited, for
 // how long, and what the describer reads at that moment. No screen is saved here: the suite's
 // listener keeps the whole screen at a scenario's first failure (SuiteMain.cpp).
-testing::AssertionResult Eventually(const std::string& what, const std::function<bool()>& condition,
-                                    std::chrono::milliseconds limit = 30s,
-                                    const Describer& seen = {});
+[[nodiscard]] testing::AssertionResult Eventually(const std::string& what,
+                                                  const std::function<bool()>& condition,
+                                                  std::chrono::milliseconds limit = 30s,
+                                                  const Describer& seen = {});
 
 // Looks, every 200 ms, that the condition stays so for this many of the clock's ticks (a second
 // each). Fails at the first look at which it does not hold, saying which look and what it saw.
-testing::AssertionResult HoldsFor(const std::string& what, const std::function<bool()>& condition,
-                                  int ticks, const Describer& seen = {});
+[[nodiscard]] testing::AssertionResult HoldsFor(const std::string& what,
+                                                const std::function<bool()>& condition, int ticks,
+                                                const Describer& seen = {});
 
 // How a left-button drag goes. By default: the window grabbed by its label, the pointer sent to
 // the end in one move, released at once.

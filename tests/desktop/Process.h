@@ -14,7 +14,8 @@ namespace e2e {
 using namespace std::chrono_literals;
 
 // Polls until the condition holds or the (generous) time is up; returns whether it held.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
+[[nodiscard]] bool WaitFor(const std::function<bool()>& condition,
+                           std::chrono::milliseconds limit = 30s);
 
 class Process {
  public:

@@ -52,7 +52,7 @@ class Program {
   // Starts the program with the system refusing it a timer, as when it is out of handles.
   virtual Process& LaunchRefusedATimer() = 0;
   // Waits until the program has its clock shown as the platform counts it, ready for the user.
-  virtual bool WaitUntilReady(::Window clock) const = 0;
+  [[nodiscard]] virtual bool WaitUntilReady(::Window clock) const = 0;
   // The clock windows shown now, oldest first.
   virtual std::vector<::Window> Clocks() const = 0;
   // The colour the form is painted in (clBtnFace on this platform).

@@ -9,40 +9,6 @@
 namespace e2e {
 namespace {
 
-struct Fault {
-  std::string program, desktop, cause;
-};
-
-struct Declaration {
-  std::vector<std::string> patterns;
-  std::set<Tier> tiers;
-  std::string onlyFor;  // empty: both programs
-  std::vector<Fault> faults;
-  std::vector<Need> needs;
-  std::vector<std::pair<std::string, std::string>> notUnder;  // desktop, why
-};
-
-// Why the desktop cannot give what is needed, as far as its name tells; nothing when it can.
-std::optional<std::string> UnmetOn(Need need, const std::string& desktop) {
-  const bool wayland = XSession::IsWayland(XSession::ManagerNamed(desktop));
-  switch (need) {
-    case Need::Compositor:
-      return std::nullopt;  // read from the session
-    case Need::WaylandCompositor:
-      if (wayland) return std::nullopt;
-      return "needs a Wayland compositor: " + desktop + " is an X window manager";
-    case Need::XDesktop:
-      if (!wayland) return std::nullopt;
-      return "needs an X desktop: " + desktop + " is a Wayland compositor, and X is its Xwayland";
-  }
-  return std::nullopt;
-}
-
-std::vector<Declaration>& Declarations() {
-  static std::vector<Declaration> declarations;
-  return declarations;
-}
-
 // GoogleTest's own pattern rule: "*" any text, "?" one character, the rest itself.
 bool Matches(const char* pattern, const char* name) {
   if (*pattern == '\0') return *name == '\0';
@@ -66,47 +32,63 @@ bool AnyNames(const std::vector<std::string>& patterns, const std::string& name)
 
 }  // namespace
 
-Scenarios::Scenarios(std::string pattern) : index_(Declarations().size()) {
+std::optional<std::string> UnmetUnder(Need need, const std::string& desktop) {
+  const DesktopKind& kind = DesktopNamed(desktop);
+  const bool wayland = kind.server == DisplayServer::Wayland;
+  switch (need) {
+    case Need::Compositor:
+      if (kind.composited) return std::nullopt;  // and whether one runs, from the session
+      return "needs a compositor: " + desktop + " composites nothing as it starts";
+    case Need::WaylandCompositor:
+      if (wayland) return std::nullopt;
+      return "needs a Wayland compositor: " + desktop + " is an X window manager";
+    case Need::XDesktop:
+      if (!wayland) return std::nullopt;
+      return "needs an X desktop: " + desktop + " is a Wayland compositor, and X is its Xwayland";
+  }
+  throw std::logic_error("a need without a rule");
+}
+
+Declarations& SuiteDeclarations() {
+  static Declarations declarations;
+  return declarations;
+}
+
+Scenarios::Scenarios(const std::string& pattern, Declarations& into)
+    : into_(&into), index_(into.size()) {
   Declaration declaration;
   declaration.patterns = PatternList(pattern);
-  Declarations().push_back(std::move(declaration));
+  into.push_back(std::move(declaration));
 }
 
 Scenarios& Scenarios::Everyday() {
-  Declarations()[index_].tiers.insert(Tier::Everyday);
+  Declared().tiers.insert(Tier::Everyday);
   return *this;
 }
 
 Scenarios& Scenarios::Packaged() {
-  Declarations()[index_].tiers.insert(Tier::Packaged);
+  Declared().tiers.insert(Tier::Packaged);
   return *this;
 }
 
-Scenarios& Scenarios::OnlyFor(const char* program) {
-  Declarations()[index_].onlyFor = program;
+Scenarios& Scenarios::OnlyFor(KnownProgram program) {
+  Declared().onlyFor = program.name;
   return *this;
 }
 
-Scenarios& Scenarios::KnownFault(const char* program, const char* desktop, const char* cause) {
-  Declarations()[index_].faults.push_back({program, desktop, cause});
+Scenarios& Scenarios::KnownFault(KnownProgram program, KnownDesktop desktop, const char* cause) {
+  Declared().faults.push_back({program.name, desktop.name, cause});
   return *this;
 }
 
 Scenarios& Scenarios::Needs(Need need) {
-  Declarations()[index_].needs.push_back(need);
+  Declared().needs.push_back(need);
   return *this;
 }
 
-Scenarios& Scenarios::NotUnder(const char* desktop, const char* why) {
-  Declarations()[index_].notUnder.emplace_back(desktop, why);
+Scenarios& Scenarios::NotUnder(KnownDesktop desktop, const char* why) {
+  Declared().notUnder.emplace_back(desktop.name, why);
   return *this;
-}
-
-std::optional<std::string> Unmet(Need need, const XSession& session) {
-  if (need != Need::Compositor) return UnmetOn(need, XSession::DesktopOfThisRun());
-  if (session.Composited()) return std::nullopt;
-  return "needs a compositor: none runs under " + XSession::DesktopOfThisRun() +
-         " (_NET_WM_CM_S0 has no owner)";
 }
 
 std::vector<std::string> AllScenarios() {
@@ -121,9 +103,16 @@ std::vector<std::string> AllScenarios() {
 }
 
 std::vector<Listed> ScenariosOf(const Run& run) {
-  const std::vector<std::string> names = AllScenarios();
+  return ScenariosOf(run, AllScenarios(), SuiteDeclarations());
+}
+
+std::vector<Listed> ScenariosOf(const Run& run, const std::vector<std::string>& names,
+                                const Declarations& declarations) {
+  if (run.program != kLinux && run.program != kWindows)
+    throw std::runtime_error("the program is linux or windows, not " + run.program);
+  DesktopNamed(run.desktop);  // throws for a desktop the table does not hold
   std::ostringstream unnamed;
-  for (const Declaration& declaration : Declarations())
+  for (const Declaration& declaration : declarations)
     for (const std::string& pattern : declaration.patterns)
       if (std::none_of(names.begin(), names.end(),
                        [&](const std::string& n) { return Matches(pattern.c_str(), n.c_str()); }))
@@ -135,14 +124,14 @@ std::vector<Listed> ScenariosOf(const Run& run) {
   for (const std::string& name : names) {
     bool inTier = !run.tier, forProgram = true, knownFault = false;
     std::optional<std::string> skipped;
-    for (const Declaration& declaration : Declarations()) {
+    for (const Declaration& declaration : declarations) {
       if (!AnyNames(declaration.patterns, name)) continue;
       if (run.tier && declaration.tiers.count(*run.tier)) inTier = true;
       if (!declaration.onlyFor.empty() && declaration.onlyFor != run.program) forProgram = false;
-      for (const Fault& fault : declaration.faults)
+      for (const Declaration::Fault& fault : declaration.faults)
         if (fault.program == run.program && fault.desktop == run.desktop) knownFault = true;
       for (const Need need : declaration.needs)
-        if (!skipped) skipped = UnmetOn(need, run.desktop);
+        if (!skipped) skipped = UnmetUnder(need, run.desktop);
       for (const auto& [desktop, why] : declaration.notUnder)
         if (!skipped && desktop == run.desktop)
           skipped = "cannot apply under " + desktop + ": " + why;

@@ -1,5 +1,5 @@
-// The desktop suite's entry. --program=linux|windows and --wm=openbox|mutter|kwin|xfwm4|
-// kwin-wayland|gnome-wayland choose what a run works (by hand DORVANE_TEST_PROGRAM and
+// The desktop suite's entry. --program=linux|windows and --wm=DESKTOP (a name of the desktops'
+// table, Desktops.h) choose what a run works (by hand DORVANE_TEST_PROGRAM and
 // DORVANE_TEST_WM do the same), --tier=everyday|packaged|whole which of its scenarios it takes (the
 // whole suite by default), --program-file=PATH another file of that program than the one built
 // here (or DORVANE_TEST_PROGRAM_FILE: a path with a space is easier to give there). They are read
@@ -22,6 +22,7 @@
 
 #include "RunSettings.h"
 #include "Scenario.h"
+#include "XSession.h"
 
 namespace {
 

@@ -215,10 +215,13 @@ void WindowsProgram::EndScenarioPrograms() const {
 }
 
 void WindowsProgram::EndWineSession() {
+  // "wineserver -k" fails where none runs: only that it ends is awaited.
   Process stop = StartUnderWine({"wineserver", "-k"});
-  WaitFor([&] { return stop.Poll().has_value(); }, 20s);
+  if (!WaitFor([&] { return stop.Poll().has_value(); }, 20s))
+    throw std::runtime_error("wineserver -k did not end within 20 s");
   Process wait = StartUnderWine({"wineserver", "-w"});
-  WaitFor([&] { return wait.Poll().has_value(); }, 20s);
+  if (!WaitFor([&] { return wait.Poll().has_value(); }, 20s))
+    throw std::runtime_error("Wine's session did not end within 20 s (wineserver -w)");
   KeepWineSession();
 }
 
@@ -254,7 +257,8 @@ Program::Answer WindowsProgram::AnswerTo(const std::vector<std::string>& words) 
   if (const std::string forms = Probe({"count"})["forms"]; forms != "0")
     answer.stray = forms + " clocks shown beside the box";
   ProbeLines({"close-dialog"});
-  WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 20s);
+  if (!WaitFor([&] { return (answer.status = program.Poll()).has_value(); }, 20s))
+    throw std::runtime_error("the program did not end within 20 s of its answer's box closing");
   return answer;
 }
 

@@ -27,7 +27,7 @@ class WindowsProgram : public Program {
   std::filesystem::path File() const override { return exe_; }
   Answer AnswerTo(const std::vector<std::string>& words) override;
   Process& LaunchRefusedATimer() override;
-  bool WaitUntilReady(::Window clock) const override;
+  [[nodiscard]] bool WaitUntilReady(::Window clock) const override;
   std::vector<::Window> Clocks() const override;
   Rgb FormColour() const override { return formColour_; }
   std::vector<MenuRow> MenuRows(::Window menu) const override;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 #include "RunSettings.h"
@@ -57,14 +58,7 @@ WindowManager XSession::ManagerOfThisRun() {
 }
 
 WindowManager XSession::ManagerNamed(const std::string& name) {
-  if (name == "openbox") return WindowManager::Openbox;
-  if (name == "mutter") return WindowManager::Mutter;
-  if (name == "kwin") return WindowManager::KWin;
-  if (name == "xfwm4") return WindowManager::Xfwm4;
-  if (name == "kwin-wayland") return WindowManager::KWinWayland;
-  if (name == "gnome-wayland") return WindowManager::GnomeWayland;
-  throw std::runtime_error(
-      "the desktop is openbox, mutter, kwin, xfwm4, kwin-wayland or gnome-wayland, not " + name);
+  return DesktopNamed(name).manager;
 }
 
 XSession::XSession(XServer server, int outputScale) : outputScale_(outputScale) {
@@ -104,7 +98,7 @@ XSession* XSession::Latest() {
 }
 
 bool XSession::IsWayland(WindowManager manager) {
-  return manager == WindowManager::KWinWayland || manager == WindowManager::GnomeWayland;
+  return DesktopOf(manager).server == DisplayServer::Wayland;
 }
 
 bool XSession::Composited() const {
@@ -121,8 +115,10 @@ XSession::~XSession() {
   // asked to end alone; ended with the rest of its group, it leaves them behind in /tmp.
   if (gnomeShell_ > 0) {
     unwedging_ = std::jthread(EndWedgedChildren, windowManager_.Pid(), gnomeShell_);
-    if (kill(gnomeShell_, SIGTERM) == 0)
-      WaitFor([&] { return !GroupMember(windowManager_.Pid(), "gnome-shell"); }, 10s);
+    if (kill(gnomeShell_, SIGTERM) == 0 &&
+        !WaitFor([&] { return !GroupMember(windowManager_.Pid(), "gnome-shell"); }, 10s))
+      std::cerr << "gnome-shell did not end within 10 s of being asked to; ended with its group, "
+                   "it may leave its X sockets in /tmp\n";
     unwedging_ = {};
   }
   windowManager_.Stop();

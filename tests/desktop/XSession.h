@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Desktops.h"
 #include "Image.h"
 #include "Process.h"
 
@@ -34,12 +35,6 @@ struct Point {
 // first).
 enum class XServer { Xvfb, XorgDummy };
 
-// The window managers a session runs, as a run's desktop names them: openbox (the default),
-// mutter, kwin (KDE's kwin_x11) and xfwm4 (Xfce's) on an X server of the session's own; and
-// kwin-wayland and gnome-wayland, KDE's and GNOME's (gnome-shell) Wayland compositors, whose
-// Xwayland is then the session's X server.
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, KWinWayland, GnomeWayland };
-
 class XSession {
  public:
   // Xvfb (1280 × 1024) and the window manager of this run (RunSettings.h), with its default
@@ -51,7 +46,7 @@ class XSession {
   XSession& operator=(const XSession&) = delete;
 
   // The desktop of this run (RunSettings.h; "openbox" unless its main chose another), and its
-  // window manager.
+  // window manager (the desktops' table, Desktops.h).
   static std::string DesktopOfThisRun();
   static WindowManager ManagerOfThisRun();
   static WindowManager ManagerNamed(const std::string& desktop);

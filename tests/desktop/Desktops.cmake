@@ -1,0 +1,17 @@
+# The desktops' names, read from their table (Desktops.h) into the variable named: the suite's runs
+# name only these, and the quick tier's ScenarioTest checks that this reading finds every row.
+function(dorvane_desktops out)
+  set(table ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Desktops.h)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(READ ${table} text)
+  string(REGEX MATCHALL "{\"[^\"]+\", WindowManager::" rows "${text}")
+  set(names "")
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE "^{\"([^\"]+)\".*" "\\1" name "${row}")
+    list(APPEND names ${name})
+  endforeach()
+  if(names STREQUAL "")
+    message(FATAL_ERROR "no desktop found in ${table}")
+  endif()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
