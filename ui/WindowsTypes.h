@@ -21,6 +21,7 @@ using HINSTANCE = void*;
 using LPCSTR = const char*;
 
 inline constexpr int GWL_EXSTYLE = -20;
+inline constexpr LONG WS_EX_TOPMOST = 0x00000008;
 inline constexpr LONG WS_EX_TOOLWINDOW = 0x00000080;
 inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 inline constexpr UINT SWP_NOSIZE = 0x0001;

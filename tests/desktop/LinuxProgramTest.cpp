@@ -53,8 +53,10 @@ TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
 }
 
 TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
-  // Where Windows pushes a menu that does not fit back onto the screen, FLTK's is flipped so
-  // that it ends at the pointer, not under it.
+  // The Linux program places its menu itself (ui::PlaceMenu): from the corner it is flipped so
+  // that it ends at the pointer, not under it. (The Windows program's menu is pushed back onto
+  // the screen by the system, under the pointer: DesktopTest checks only that each program's is
+  // on the screen and under the pointer.)
   const ::Window clock = StartClock();
   // Over a plain desktop, the picture for the help page (and the package metainfo), taken under
   // openbox: a compositing window manager paints its own background, not the root's.
