@@ -9,8 +9,8 @@
 //
 // The Windows program leaves its menu to the system's TrackPopupMenu, which sizes it itself and
 // places it otherwise: at the point, or pushed back onto the monitor nearest the point so that it
-// ends at that monitor's edge, the pointer over it (the fake desktop of the Windows build places
-// it so).
+// ends at that monitor's edge, the pointer over it (as the desktop suite sees under Wine; the fake
+// desktop of the Windows build places it so).
 #include <vector>
 
 #include "Area.h"
