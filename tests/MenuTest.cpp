@@ -1,3 +1,4 @@
+#include "MenuPlacement.h"
 #include "WindowTestFixture.h"
 
 #include <unistd.h>
@@ -43,14 +44,24 @@ TEST_F(MenuTest, RightClickOpensTheWholeMenuAtThePointer) {
   }
 }
 
-// Near the bottom-right corner of the monitor the clock is on, the menu opens above and to the
-// left of the pointer, ending there, on that monitor.
-TEST_F(MenuTest, NearTheCornerOfItsMonitorTheMenuEndsAtThePointer) {
+// Where the menu opens differs by system, as each program's menu is placed: the Linux program
+// places its own by the layer's rule (ui::PlaceMenu), flipped near an edge of the monitor holding
+// the pointer so that it ends at the pointer; in the Windows program the system's TrackPopupMenu
+// places it, pushed back onto the monitor nearest the pointer (the fake desktop of each build
+// places it as that system does). The menu is 150 x 288 here (16 rows of 18).
+TEST_F(MenuTest, TheMenuOpensAtThePointerAndStaysOnAMonitorAsItsSystemPlacesIt) {
   desktop.otherMonitors = {{1920, 0, 1280, 1024}};
   const struct {
-    const char* monitor;
+    const char* what;
     int formLeft, formTop, x, y;
-  } cases[] = {{"primary", 1860, 1056, 1870, 1060}, {"second", 3140, 1000, 3190, 1020}};
+    ui::MenuCorner onLinux, onWindows;
+  } cases[] = {
+      {"in the middle of the primary", 700, 300, 720, 310, {720, 310}, {720, 310}},
+      {"in the primary's corner", 1860, 1056, 1870, 1060, {1720, 772}, {1770, 792}},
+      {"in the second monitor's corner", 3140, 1000, 3190, 1020, {3040, 732}, {3050, 736}},
+      // Below the shorter second monitor, on none: the primary on Linux, the nearest on Windows.
+      {"below the second monitor", 2500, 1030, 2510, 1040, {1770, 752}, {2510, 736}},
+  };
   for (const auto& c : cases) {
     desktop.MoveBySystem(form, c.formLeft, c.formTop);
     std::optional<ui::MonitorArea> area;
@@ -59,9 +70,15 @@ TEST_F(MenuTest, NearTheCornerOfItsMonitorTheMenuEndsAtThePointer) {
       return std::optional<std::size_t>();
     });
     desktop.Click(mbRight, c.x, c.y);
-    ASSERT_TRUE(area) << c.monitor;
-    EXPECT_EQ(area->Left + area->Width, c.x) << c.monitor;
-    EXPECT_EQ(area->Top + area->Height, c.y) << c.monitor;
+    ASSERT_TRUE(area) << c.what;
+#ifdef _WIN32
+    const ui::MenuCorner expected = c.onWindows;
+#else
+    const ui::MenuCorner expected = c.onLinux;
+#endif
+    EXPECT_EQ(area->Left, expected.Left) << c.what;
+    EXPECT_EQ(area->Top, expected.Top) << c.what;
+    EXPECT_EQ(area->Height, 288) << c.what;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "ModalBox.h"
 
+#include <cstdint>
+
+#include "Dialogs.h"
 #include "WindowTestFixture.h"
 
 namespace {
@@ -30,7 +33,59 @@ TEST(ModalBoxRule, WhileABoxIsOpenAFormTakesOnlyTheReleaseOfAPressUnderWay) {
   EXPECT_FALSE(ui::ABoxIsOpen()) << "every box closed";
 }
 
+TEST(ModalBoxRule, ABoxBlocksEveryFormThatTakesInputAndNoneThatAnOuterBoxBlocks) {
+  const HWND a = reinterpret_cast<HWND>(std::uintptr_t{0x10});
+  const HWND b = reinterpret_cast<HWND>(std::uintptr_t{0x20});
+  const struct {
+    const char* what;
+    std::vector<ui::FormInput> forms;
+    std::vector<HWND> blocked;
+  } cases[] = {
+      {"no form yet", {}, {}},
+      {"one form", {{a, true}}, {a}},
+      {"every form, in order", {{a, true}, {b, true}}, {a, b}},
+      {"a box under this one blocks one", {{a, false}, {b, true}}, {b}},
+      {"a box under this one blocks all", {{a, false}, {b, false}}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ui::FormsABoxBlocks(c.forms), c.blocked) << c.what;
+}
+
 using ModalBoxTest = WindowTest;
+
+// The box blocks the clock for as long as it is open, and opens in the middle of the primary
+// monitor, on top, as the clock stays on top. A box opened from it (boxes nest) lets the clock go
+// only when the outer box closes.
+TEST_F(ModalBoxTest, ABoxBlocksTheClockUntilTheLastBoxClosesAndOpensOnTopInTheMiddle) {
+  desktop.otherMonitors = {{-1280, 0, 1280, 1024}};
+  std::vector<bool> enabledWhileShown;
+  std::optional<ui::MonitorArea> area;
+  std::uint32_t exStyle = 0;
+  desktop.whileMessageShown = [&](const headless::MessageShown& shown) {
+    enabledWhileShown.push_back(desktop.At(form).enabled);
+    if (shown.text != "About") return;
+    area = desktop.AreaOf(shown.window);
+    exStyle = desktop.At(shown.window).exStyle;
+    ShowMessage("Inner");
+    enabledWhileShown.push_back(desktop.At(form).enabled);  // the inner box closed
+  };
+  ShowMessage("About");
+  EXPECT_EQ(enabledWhileShown, (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(desktop.At(form).enabled);
+  ASSERT_TRUE(area);
+  EXPECT_EQ(area->Left, (1920 - area->Width) / 2);
+  EXPECT_EQ(area->Top, (1080 - area->Height) / 2);
+  EXPECT_EQ(exStyle & static_cast<std::uint32_t>(WS_EX_TOPMOST),
+            static_cast<std::uint32_t>(WS_EX_TOPMOST));
+
+  // A clock that does not stay on top: the box need not either.
+  Form1->FormStyle = fsNormal;
+  exStyle = ~0u;
+  desktop.whileMessageShown = [&](const headless::MessageShown& shown) {
+    exStyle = desktop.At(shown.window).exStyle;
+  };
+  ShowMessage("About");
+  EXPECT_EQ(exStyle & static_cast<std::uint32_t>(WS_EX_TOPMOST), 0u);
+}
 
 // Whatever the mouse does on the clock while the about box is open reaches no handler; once the
 // box is closed the clock answers again.

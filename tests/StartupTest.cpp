@@ -1,9 +1,31 @@
 #include "WindowTestFixture.h"
 
+#include "ToolWindow.h"
 #include "WinApi.h"
 
 namespace {
 using StartupTest = WindowTest;
+
+TEST(ToolWindowRule, AFormTakesTheApplicationWindowsToolWindowStyleAndKeepsTheRest) {
+  constexpr auto tool = static_cast<std::uint32_t>(WS_EX_TOOLWINDOW);
+  constexpr std::uint32_t topmostLayered = 0x00080008;  // a style of the form's own
+  const struct {
+    std::uint32_t form, application, expected;
+  } cases[] = {
+      {0, 0, 0},
+      {0, tool, tool},
+      {tool, 0, 0},
+      {tool, tool, tool},
+      {topmostLayered, tool, topmostLayered | tool},
+      {topmostLayered | tool, 0, topmostLayered},
+      // Nothing else of the application window's style passes to the form.
+      {0, topmostLayered, 0},
+      {topmostLayered, topmostLayered | tool, topmostLayered | tool},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::FormExStyleFollowing(c.form, c.application), c.expected)
+        << std::hex << c.form << " under " << c.application;
+}
 
 TEST_F(StartupTest, WindowSitsInTheBottomRightCornerWithItsLook) {
   EXPECT_EQ(Window().Left, 1860);
@@ -35,6 +57,19 @@ TEST_F(StartupTest, ApplicationWindowIsAToolWindowThatOwnsTheForm) {
   EXPECT_EQ(GetWindowLongA(Application->Handle, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, WS_EX_TOOLWINDOW);
   // Made before the form it owns.
   EXPECT_EQ(desktop.creationOrder.front(), app);
+}
+
+// The form, the window a user sees, is a tool window too (out of the taskbar, the pager and the
+// task switcher), as the system reports its style; it follows the application window's style as
+// that changes.
+TEST_F(StartupTest, TheFormFollowsTheApplicationWindowsToolWindowStyle) {
+  const auto tool = static_cast<std::uint32_t>(WS_EX_TOOLWINDOW);
+  EXPECT_EQ(desktop.At(form).exStyle & tool, tool);
+  const LONG style = GetWindowLongA(Application->Handle, GWL_EXSTYLE);
+  SetWindowLongA(Application->Handle, GWL_EXSTYLE, style & ~WS_EX_TOOLWINDOW);
+  EXPECT_EQ(desktop.At(form).exStyle & tool, 0u);
+  SetWindowLongA(Application->Handle, GWL_EXSTYLE, style);
+  EXPECT_EQ(desktop.At(form).exStyle & tool, tool);
 }
 
 TEST_F(StartupTest, TimerIsArmedBeforeTheWindowShowsAndTicksFromRedOverrun) {

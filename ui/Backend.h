@@ -98,19 +98,22 @@ class Backend {
   virtual void RunMessageLoop() = 0;
   virtual void QuitMessageLoop() = 0;
 
-  // Modal: shows the rows at the screen point, kept fully on screen, and returns the row chosen.
+  // Modal: shows the rows at the screen point, kept fully on screen (the Linux program's by
+  // ui::PlaceMenu, the Windows program's by the system), and returns the row chosen.
   virtual std::optional<std::size_t> TrackPopupMenu(const std::vector<MenuRow>& rows, int x,
                                                     int y) = 0;
-  // Modal, centred on the screen, its edit taking at most kMaxInputLength characters. Returns true
-  // and the edited value on OK.
+  // Modal, its edit taking at most kMaxInputLength characters. Returns true and the edited value
+  // on OK. A box (this and the message box) blocks the forms ui::FormsABoxBlocks names, and
+  // opens where ui::PlaceBox puts it, on top when ui::BoxStaysOnTop says so.
   virtual bool InputQuery(const std::string& title, const std::string& prompt,
                           std::string& value) = 0;
-  // Modal, centred on the screen, one OK button.
+  // Modal, one OK button; blocks, placed and on top as the query is.
   virtual void ShowMessageBox(const std::string& title, const std::string& text,
                               MessageKind kind) = 0;
 
-  // The extended window style last set on a window (0 at first). WS_EX_TOOLWINDOW on the
-  // application window keeps its forms out of the taskbar, the pager and the task switcher.
+  // The extended window style of a window (0 at first), as the system reports it. The layer sets
+  // a form's WS_EX_TOOLWINDOW to follow the application window's (ToolWindow.h): a form that has
+  // it stays out of the taskbar, the pager and the task switcher.
   virtual std::uint32_t ExStyle(HWND window) = 0;
   virtual void SetExStyle(HWND window, std::uint32_t exStyle) = 0;
   // On top of all windows, without taking the keyboard focus, but never over the program's own

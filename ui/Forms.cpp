@@ -8,6 +8,7 @@
 #include "FreePlace.h"
 #include "Guard.h"
 #include "ModalBox.h"
+#include "ToolWindow.h"
 #include "UpdateBatch.h"
 
 TApplication* Application = nullptr;
@@ -22,6 +23,10 @@ void ui::KeepEveryFormOnAMonitor() {
   // A form may be made or freed by what a move sets off: walk a copy.
   const std::vector<TForm*> forms = allForms;
   for (TForm* form : forms) form->KeepOnAMonitor();
+}
+
+void ui::EveryFormFollowsTheApplicationWindow() {
+  for (TForm* form : allForms) form->FollowApplicationWindow();
 }
 
 // ---- TForm ----------------------------------------------------------------------------------
@@ -75,8 +80,18 @@ void TForm::Changed() {
 HWND TForm::CreateHandle() {
   if (Application) (void)Application->Handle();  // the owner window comes first
   handle_ = ui::CurrentBackend().CreateForm(*this, Look());
+  FollowApplicationWindow();
   for (TControl* control : controls_) control->CreateNative(handle_);
   return handle_;
+}
+
+void TForm::FollowApplicationWindow() {
+  if (!handle_ || !Application) return;
+  ui::Backend& backend = ui::CurrentBackend();
+  const std::uint32_t own = backend.ExStyle(handle_);
+  const std::uint32_t following =
+      ui::FormExStyleFollowing(own, backend.ExStyle(Application->Handle()));
+  if (following != own) backend.SetExStyle(handle_, following);
 }
 
 void TForm::Show() {

@@ -53,6 +53,8 @@ class TForm : public TWinControl, private ui::NativeEvents {
   // A shown form that overlaps no monitor moves to the primary monitor's bottom-right corner, so
   // a monitor unplugged under it does not lose it; one partly off a monitor stays.
   void KeepOnAMonitor();
+  // The form's window takes the application window's tool-window style (ToolWindow.h).
+  void FollowApplicationWindow();
 
  private:
   ui::FormLook Look() const;
@@ -116,6 +118,9 @@ namespace ui {
 // Every shown form that overlaps no monitor goes back to the primary monitor's corner
 // (TForm::KeepOnAMonitor).
 void KeepEveryFormOnAMonitor();
+// Every form's window follows the application window's tool-window style, as it changes
+// (TForm::FollowApplicationWindow).
+void EveryFormFollowsTheApplicationWindow();
 }  // namespace ui
 
 class TScreen {

@@ -19,3 +19,10 @@ bool ui::ABoxIsOpen() {
 bool ui::FormTakesMouse(MouseEventKind kind, bool pressUnderWay) {
   return boxesOpen == 0 || (kind == MouseEventKind::Release && pressUnderWay);
 }
+
+std::vector<HWND> ui::FormsABoxBlocks(const std::vector<FormInput>& forms) {
+  std::vector<HWND> blocked;
+  for (const FormInput& form : forms)
+    if (form.Enabled) blocked.push_back(form.Form);
+  return blocked;
+}

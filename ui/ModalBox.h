@@ -4,7 +4,14 @@
 // move, and a form that the system activates hands the activation on to the box. Only the release
 // of a press made before the box opened still reaches its form, so that press ends (a drag
 // stops). The context menu blocks nothing of its own: a click outside it closes it.
+//
+// Which forms a box blocks is decided here too: every form of the program that takes input when
+// the box opens, shown or not (a form shown meanwhile must not take input either). A backend
+// disables those, or makes the box modal for them, and lets exactly those go when the box closes.
+#include <vector>
+
 #include "Types.h"
+#include "WindowsTypes.h"
 
 namespace ui {
 
@@ -23,5 +30,14 @@ enum class MouseEventKind { Press, Move, Release };
 // Whether a form takes this mouse event now; pressUnderWay: the form took a press that has not
 // been released.
 bool FormTakesMouse(MouseEventKind kind, bool pressUnderWay);
+
+struct FormInput {
+  HWND Form = nullptr;
+  bool Enabled = true;  // takes input now
+};
+// The forms that a box opening now blocks, in the order given. A form that takes no input now (a
+// box under this one blocks it: boxes nest) is not among them, so it is not let go when this box
+// closes but when the box that blocked it does.
+std::vector<HWND> FormsABoxBlocks(const std::vector<FormInput>& forms);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Backend.h"
+#include "Forms.h"
 #include "UpdateBatch.h"
 
 LONG GetWindowLongA(const Getter<HWND>& window, int index) {
@@ -20,6 +21,7 @@ LONG SetWindowLongA(const Getter<HWND>& window, int index, LONG value) {
   ui::Backend& backend = ui::CurrentBackend();
   const auto previous = static_cast<LONG>(backend.ExStyle(handle));
   backend.SetExStyle(handle, static_cast<std::uint32_t>(value));
+  if (Application && handle == Application->Handle()) ui::EveryFormFollowsTheApplicationWindow();
   return previous;
 }
 

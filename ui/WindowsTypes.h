@@ -25,6 +25,9 @@ using LPCSTR = const char*;
 #ifndef GWL_EXSTYLE
 inline constexpr int GWL_EXSTYLE = -20;
 #endif
+#ifndef WS_EX_TOPMOST
+inline constexpr LONG WS_EX_TOPMOST = 0x00000008;
+#endif
 #ifndef WS_EX_TOOLWINDOW
 inline constexpr LONG WS_EX_TOOLWINDOW = 0x00000080;
 #endif

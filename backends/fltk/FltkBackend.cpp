@@ -22,7 +22,9 @@
 #include <cstdlib>
 
 #include "BackendEvents.h"
+#include "BoxPlace.h"
 #include "FormWindow.h"
+#include "ModalBox.h"
 #include "ModalDialogs.h"
 #include "ScreenLayout.h"
 #include "SysUtils.h"
@@ -193,7 +195,6 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   auto* form = new FormWindow(events, look);
   // The name the desktop groups the program's windows under (WM_CLASS).
   form->xclass(kFormClass);
-  form->SetOwnedByToolWindow((applicationExStyle_ & WS_EX_TOOLWINDOW) != 0);
   forms_.insert(form);
   return HandleOf(form);
 }
@@ -243,23 +244,42 @@ std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow
   return PopupMenuAt(rows, x, y);
 }
 
+BoxRules Desktop::RulesForABox() const {
+  // FLTK's modal window blocks every other window of the program, or none.
+  std::vector<ui::FormInput> forms;
+  std::vector<bool> formsStayOnTop;
+  for (const FormWindow* form : forms_) {
+    forms.push_back({HandleOf(form), true});
+    formsStayOnTop.push_back(form->StaysOnTop());
+  }
+  return {!ui::FormsABoxBlocks(forms).empty(), ui::BoxStaysOnTop(formsStayOnTop)};
+}
+
 bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
-  return QueryText(title, prompt, value);
+  return QueryText(title, prompt, value, RulesForABox());
 }
 
 void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
                              ui::MessageKind kind) {
-  MessageBox(title, text, kind);
+  MessageBox(title, text, kind, RulesForABox());
 }
 
 std::uint32_t Desktop::ExStyle(HWND window) {
-  return window == application_ ? applicationExStyle_ : 0;
+  if (window == application_) return applicationExStyle_;
+  for (FormWindow* form : forms_)
+    if (HandleOf(form) == window) return form->OwnedByToolWindow() ? WS_EX_TOOLWINDOW : 0;
+  return 0;
 }
 
 void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
-  if (window != application_) return;  // only the application window's style means anything here
-  applicationExStyle_ = exStyle;
-  for (FormWindow* form : forms_) form->SetOwnedByToolWindow((exStyle & WS_EX_TOOLWINDOW) != 0);
+  // Of the styles only WS_EX_TOOLWINDOW means anything here: on the application window, which is
+  // never mapped, it is kept for the layer; a form that has it (the layer's rule, ToolWindow.h)
+  // asks the window manager to leave it out of the taskbar and the pager.
+  if (window == application_) {
+    applicationExStyle_ = exStyle;
+    return;
+  }
+  FormOf(window)->SetOwnedByToolWindow((exStyle & WS_EX_TOOLWINDOW) != 0);
 }
 
 void Desktop::RaiseTopmost(HWND window) {

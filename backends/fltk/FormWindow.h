@@ -39,6 +39,8 @@ class FormWindow : public Fl_Double_Window {
   // above, skip taskbar and pager; the names the desktop knows it by; opacity.
   void ApplyWindowManagerHints();
   void SetOwnedByToolWindow(bool tool);
+  bool OwnedByToolWindow() const { return ownedByToolWindow_; }
+  bool StaysOnTop() const { return look_.StayOnTop; }
   // The form no longer hears from its window; the window goes away once FLTK is done with it.
   void Detach();
   // A ConfigureNotify: the answers to our own raises and moves are swallowed, a move made by the

@@ -1,8 +1,10 @@
 #include "ModalDialogs.h"
 
+#include "BoxPlace.h"
 #include "DialogStyle.h"
 #include "MenuPlacement.h"
 #include "ScreenLayout.h"
+#include "WindowManager.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -62,11 +64,18 @@ class FlatMenuBox {
   static constexpr Fl_Boxtype kUsualUpBox = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 1);
 };
 
-// In the middle of the primary monitor, wherever that monitor is.
+// The monitors in root window pixels, the primary first, as the layer's placing rules take them.
+std::vector<ui::MonitorArea> MonitorsInPixels() {
+  std::vector<ui::MonitorArea> monitors;
+  for (const ScreenRect& monitor : Layout().Monitors())
+    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+  return monitors;
+}
+
+// Where the layer's rule puts a box (ui::PlaceBox: the middle of the primary monitor).
 void CentreOnPrimary(Fl_Window& window) {
-  const ScreenRect& primary = Layout().Primary();
-  window.position(primary.x + (primary.width - window.w()) / 2,
-                  primary.y + (primary.height - window.h()) / 2);
+  const ui::MonitorArea place = ui::PlaceBox(window.w(), window.h(), MonitorsInPixels());
+  window.position(place.Left, place.Top);
 }
 
 // Tells the window manager that the window is a dialog: FLTK already makes a modal window
@@ -103,13 +112,18 @@ int NoteUnmap(void* event, void* watch) {
   return 0;  // FLTK handles it as usual
 }
 
-// Shows the window as a fixed-size modal dialog and runs the event loop until it is hidden.
-void RunModal(Fl_Window& window) {
+// Shows the window as a fixed-size dialog, modal and on top as the layer decided, and runs the
+// event loop until it is hidden.
+void RunModal(Fl_Window& window, const BoxRules& rules) {
   window.size_range(window.w(), window.h(), window.w(), window.h());
   CentreOnPrimary(window);
-  window.set_modal();
+  if (rules.blocksForms)
+    window.set_modal();
+  else
+    window.set_non_modal();
   window.show();
   MarkAsDialog(window);
+  if (rules.onTop) ApplyState(fl_xid(&window), {.above = true});
   // openbox offers minimise on every dialog and minimises the clock with it: a box minimised all
   // the same shows itself again at once, and the window manager brings the clock back with it.
   UnmapWatch watch{fl_xid(&window), false};
@@ -201,11 +215,8 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   width += 2 * edge + 7;
   const int height = static_cast<int>(rowOfItem.size()) * rowHeight - kMenuLeading + 2 * edge + 3;
   // In root window pixels, where the menu's size is known.
-  std::vector<ui::MonitorArea> monitors;
-  for (const ScreenRect& monitor : Layout().Monitors())
-    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
   const ui::MenuCorner corner =
-      ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), width, height, monitors);
+      ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), width, height, MonitorsInPixels());
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
@@ -217,7 +228,8 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
 
 // ---- the one-line query ----
 
-bool QueryText(const std::string& title, const std::string& prompt, std::string& value) {
+bool QueryText(const std::string& title, const std::string& prompt, std::string& value,
+               const BoxRules& rules) {
   const DialogStyle style;
   const int textSize = style.TextSize();
   const int margin = S(kMargin);
@@ -271,7 +283,7 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 
   field.take_focus();
   field.position(field.size(), 0);  // the whole text selected
-  RunModal(window);
+  RunModal(window, rules);
   if (confirmed) value = field.value();
   return confirmed;
 }
@@ -280,7 +292,8 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 
 // The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
 // and a red mark beside the text of an error.
-void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind) {
+void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind,
+                const BoxRules& rules) {
   const DialogStyle style;
   const int textSize = style.TextSize();
   const int margin = S(kMargin);
@@ -314,7 +327,7 @@ void MessageBox(const std::string& title, const std::string& text, ui::MessageKi
   window.callback(CloseDialog);
   window.end();
 
-  RunModal(window);
+  RunModal(window, rules);
 }
 
 }  // namespace fltk_backend

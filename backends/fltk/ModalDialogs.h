@@ -9,8 +9,17 @@
 
 namespace fltk_backend {
 
+// What the layer decided for a box about to open: whether it is modal for the program's forms
+// (ui::FormsABoxBlocks names any) and whether it stays on top (ui::BoxStaysOnTop).
+struct BoxRules {
+  bool blocksForms = true;
+  bool onTop = false;
+};
+
 std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int x, int y);
-bool QueryText(const std::string& title, const std::string& prompt, std::string& value);
-void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind);
+bool QueryText(const std::string& title, const std::string& prompt, std::string& value,
+               const BoxRules& rules);
+void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind,
+                const BoxRules& rules);
 
 }  // namespace fltk_backend

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "BoxPlace.h"
 #include "MenuPlacement.h"
+#include "ModalBox.h"
 #include "SysUtils.h"
 
 namespace headless {
@@ -222,11 +224,52 @@ void Desktop::QuitMessageLoop() {
   quitRequested = true;
 }
 
+#ifdef _WIN32
+namespace {
+// How far the point is from the area, along both axes together (0 inside it).
+long long DistanceSquared(const ui::MonitorArea& area, int x, int y) {
+  const long long dx =
+      x < area.Left ? area.Left - x : std::max(0, x - (area.Left + area.Width - 1));
+  const long long dy = y < area.Top ? area.Top - y : std::max(0, y - (area.Top + area.Height - 1));
+  return dx * dx + dy * dy;
+}
+
+// One axis: from the point, pushed back to end at the monitor's end, never before its start.
+int PushBackOnAxis(int point, int size, int monitorStart, int monitorSize) {
+  return std::max(monitorStart, std::min(point, monitorStart + monitorSize - size));
+}
+
+// Where Windows' TrackPopupMenu opens the Windows program's menu (TPM_LEFTALIGN | TPM_TOPALIGN,
+// the default): its top-left corner at the point, kept fully visible on the monitor nearest the
+// point (MonitorFromPoint's MONITOR_DEFAULTTONEAREST). A menu that would pass the monitor's right
+// or bottom edge is pushed back to end at that edge, so the pointer is over it, as Wine places it
+// where the desktop suite runs the program; one larger than the monitor starts at its left or top
+// edge. This desktop's monitors have no taskbar: each one's work area is the whole monitor.
+ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
+                                    const std::vector<ui::MonitorArea>& monitors) {
+  const auto nearest =
+      std::min_element(monitors.begin(), monitors.end(), [x, y](const auto& a, const auto& b) {
+        return DistanceSquared(a, x, y) < DistanceSquared(b, x, y);
+      });
+  return {PushBackOnAxis(x, width, nearest->Left, nearest->Width),
+          PushBackOnAxis(y, height, nearest->Top, nearest->Height)};
+}
+}  // namespace
+#else
+namespace {
+// The Linux program places its own menu by the layer's rule (ui::PlaceMenu).
+ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
+                                    const std::vector<ui::MonitorArea>& monitors) {
+  return ui::PlaceMenu(x, y, width, height, monitors);
+}
+}  // namespace
+#endif
+
 std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                    int y) {
-  // Placed as the Linux program places its menu, on this desktop's monitors.
+  // Placed as the program's own system places its menu, on this desktop's monitors.
   const int height = kMenuRowHeight * static_cast<int>(rows.size());
-  const ui::MenuCorner corner = ui::PlaceMenu(x, y, kMenuWidth, height, Monitors());
+  const ui::MenuCorner corner = PlaceMenuAsTheSystem(x, y, kMenuWidth, height, Monitors());
   const OpenWindow menu(*this, Window::Kind::Menu, {corner.Left, corner.Top, kMenuWidth, height});
   menus.push_back({rows, x, y, menu.Handle()});
   if (menuAnswers.empty()) return std::nullopt;
@@ -246,12 +289,41 @@ void Desktop::ChooseMenuCaption(const std::string& caption) {
   });
 }
 
-ui::MonitorArea Desktop::BoxArea() const {
-  return {(screenWidth - kBoxWidth) / 2, (screenHeight - kBoxHeight) / 2, kBoxWidth, kBoxHeight};
-}
+class Desktop::OpenBox {
+ public:
+  explicit OpenBox(Desktop& desktop)
+      : desktop_(desktop), window_(desktop, Window::Kind::Box, Area(desktop)) {
+    std::vector<ui::FormInput> forms;
+    std::vector<bool> formsStayOnTop;
+    for (HWND handle : desktop.creationOrder) {
+      const Window& form = desktop.windows.at(handle);
+      if (form.kind != Window::Kind::Form || form.destroyed) continue;
+      forms.push_back({handle, form.enabled});
+      formsStayOnTop.push_back(form.form.StayOnTop);
+    }
+    if (ui::BoxStaysOnTop(formsStayOnTop))
+      desktop.At(Handle()).exStyle |= static_cast<std::uint32_t>(WS_EX_TOPMOST);
+    blocked_ = ui::FormsABoxBlocks(forms);
+    for (HWND form : blocked_) desktop.At(form).enabled = false;
+  }
+  ~OpenBox() {
+    for (HWND form : blocked_) desktop_.At(form).enabled = true;
+  }
+  OpenBox(const OpenBox&) = delete;
+  OpenBox& operator=(const OpenBox&) = delete;
+  HWND Handle() const { return window_.Handle(); }
+
+ private:
+  static ui::MonitorArea Area(Desktop& desktop) {
+    return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.Monitors());
+  }
+  Desktop& desktop_;
+  OpenWindow window_;
+  std::vector<HWND> blocked_;
+};
 
 bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
-  const OpenWindow dialog(*this, Window::Kind::Box, BoxArea());
+  const OpenBox dialog(*this);
   queries.push_back({title, prompt, value, dialog.Handle()});
   if (queryAnswers.empty()) return false;
   auto answer = std::move(queryAnswers.front());
@@ -264,7 +336,7 @@ bool Desktop::InputQuery(const std::string& title, const std::string& prompt, st
 
 void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
                              ui::MessageKind kind) {
-  const OpenWindow box(*this, Window::Kind::Box, BoxArea());
+  const OpenBox box(*this);
   messages.push_back({title, text, kind, box.Handle()});
   if (whileMessageShown) whileMessageShown(messages.back());
 }

@@ -6,7 +6,9 @@
 // under the pointer. Windows are stacked as on a real desktop: the shown forms, the menu and boxes
 // while they are open, and windows of other programs and forms of other copies of the program
 // that a test opens; a raise restacks a form as the rule decides for the program this build makes
-// (ui::DecideRaise with ui::kProgramRaise: in the Windows build, the Windows program's raise).
+// (ui::DecideRaise with ui::kProgramRaise: in the Windows build, the Windows program's raise). The
+// menu opens where the program's own system puts it: in the Windows build as Windows'
+// TrackPopupMenu places it, in the Linux build by ui::PlaceMenu.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,12 +36,13 @@ struct Window {
   ui::MonitorArea area;  // on the screen: of a menu, a box, another program's or copy's window
   bool visible = false;
   bool destroyed = false;
-  bool unmanaged = false;  // another program's window that no window manager manages
-  std::uint32_t exStyle = 0;
-  std::string title;    // the application window's
-  int raises = 0;       // RaiseTopmost requests
-  int placedAgain = 0;  // a box placed on top again at a raise of the form under it
-  int updates = 0;      // UpdateForm or UpdateLabel requests
+  bool unmanaged = false;     // another program's window that no window manager manages
+  std::uint32_t exStyle = 0;  // as the system would report it: WS_EX_TOPMOST on a box on top
+  bool enabled = true;        // a form: false while a box blocks it
+  std::string title;          // the application window's
+  int raises = 0;             // RaiseTopmost requests
+  int placedAgain = 0;        // a box placed on top again at a raise of the form under it
+  int updates = 0;            // UpdateForm or UpdateLabel requests
 };
 
 struct MenuShown {
@@ -182,8 +185,9 @@ class Desktop final : public ui::Backend {
   HWND OpenOnTop(Window::Kind kind, const ui::MonitorArea& area);
   // A menu or box open for as long as the object lives: on top, then gone.
   class OpenWindow;
-  // Where a dialog or message box opens: centred on the primary monitor.
-  ui::MonitorArea BoxArea() const;
+  // A box open for as long as the object lives, placed and kept on top by the layer's rule
+  // (ui/BoxPlace.h), the forms it blocks (ui::FormsABoxBlocks) disabled meanwhile.
+  class OpenBox;
   HWND FormAt(int x, int y) const;
   void Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event, int x,
                int y);

@@ -4,7 +4,8 @@
 
 namespace win32 {
 
-// Our dialogs and boxes sit in the middle of the primary monitor; size and stacking are kept.
+// Moves the box where the layer's rule puts it (ui::PlaceBox: the middle of the primary monitor);
+// size and stacking are kept.
 void CentreOnScreen(HWND window);
 
 }  // namespace win32

@@ -100,7 +100,7 @@ int Win32Backend::FormDpi(HWND form) const {
 HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   // Made at the density of the monitor it opens on.
   const int dpi = DpiAt(POINT{ScalePosition(look.Left), ScalePosition(look.Top)});
-  const DWORD exStyle = FormExStyle(look) | ApplicationToolWindow();
+  const DWORD exStyle = FormExStyle(look);
   const RECT frame = Frame(look, dpi, exStyle);
   // Owned by no window: Wine makes a popup with an owner an X dialog transient for the owner, and
   // as the hidden application window is never mapped, GNOME's mutter drops that owner and then
@@ -117,21 +117,6 @@ HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look
   Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
   ApplyFormLook(window, form, look);
   return window;
-}
-
-DWORD Win32Backend::ApplicationToolWindow() {
-  return static_cast<DWORD>(GetWindowLongA(ApplicationWindow(), GWL_EXSTYLE)) & WS_EX_TOOLWINDOW;
-}
-
-void Win32Backend::FollowApplicationToolWindow() {
-  // A tool window's forms are tool windows too: out of the taskbar and Alt+Tab on Windows, and
-  // skip-taskbar, skip-pager and skip-switcher under Wine.
-  const LONG tool = static_cast<LONG>(ApplicationToolWindow());
-  for (const auto& [window, form] : forms_) {
-    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
-    if ((exStyle & WS_EX_TOOLWINDOW) != tool)
-      SetWindowLongA(window, GWL_EXSTYLE, (exStyle & ~WS_EX_TOOLWINDOW) | tool);
-  }
 }
 
 void Win32Backend::UpdateForm(HWND window, const ui::FormLook& look) {

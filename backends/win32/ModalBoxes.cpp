@@ -1,18 +1,21 @@
-// Message boxes and the custom-time dialog as the program shows them: modal (the forms disabled
-// while one is open), centred on the screen, on top of the clock.
+// Message boxes and the custom-time dialog as the program shows them: modal (the forms the layer
+// names disabled while one is open, ui/ModalBox.h), placed and kept on top by the layer's rule
+// (ui/BoxPlace.h).
 #include <cstring>
 
+#include "BoxPlace.h"
 #include "BoxPlacement.h"
 #include "InputDialog.h"
+#include "ModalBox.h"
 #include "SysUtils.h"
 #include "Win32Backend.h"
 
 namespace win32 {
 namespace {
 
-// Message boxes place themselves in the work area; ours sit in the middle of the screen, and on
-// top when a form stays on top (Wine ignores MB_TOPMOST). Both are done when the box has sized
-// itself (its WM_INITDIALOG) and before it shows: moved once shown, it would be seen where it
+// Message boxes place themselves in the work area; ours go where the layer's rule puts a box
+// (ui/BoxPlace.h), on top when it says so (Wine ignores MB_TOPMOST). Both are done when the box has
+// sized itself (its WM_INITDIALOG) and before it shows: moved once shown, it would be seen where it
 // started, for as long as a busy machine takes to move it.
 HHOOK placingHook = nullptr;
 bool boxOnTop = false;
@@ -56,20 +59,18 @@ HWND Win32Backend::OpenDialog() const {
   return search.found;
 }
 
-bool Win32Backend::AnyFormStaysOnTop() const {
-  for (const auto& [window, form] : forms_)
-    if (form.look.StayOnTop) return true;
-  return false;
+bool Win32Backend::BoxStaysOnTop() const {
+  std::vector<bool> formsStayOnTop;
+  for (const auto& [window, form] : forms_) formsStayOnTop.push_back(form.look.StayOnTop);
+  return ui::BoxStaysOnTop(formsStayOnTop);
 }
 
 std::vector<HWND> Win32Backend::DisableForms() {
-  std::vector<HWND> disabled;
-  for (const auto& [window, form] : forms_)
-    if (IsWindowEnabled(window)) {
-      EnableWindow(window, FALSE);
-      disabled.push_back(window);
-    }
-  return disabled;
+  std::vector<ui::FormInput> forms;
+  for (const auto& [window, form] : forms_) forms.push_back({window, IsWindowEnabled(window) != 0});
+  const std::vector<HWND> blocked = ui::FormsABoxBlocks(forms);
+  for (HWND window : blocked) EnableWindow(window, FALSE);
+  return blocked;
 }
 
 void Win32Backend::EnableForms(const std::vector<HWND>& forms) {
@@ -85,7 +86,7 @@ bool Win32Backend::InputQuery(const std::string& title, const std::string& promp
     // Over a form that stays on top the dialog does too, or the form could cover it.
     const PopupOpen open(*this);
     confirmed =
-        RunInputDialog(instance_, ApplicationWindow(), AnyFormStaysOnTop(), title, prompt, value);
+        RunInputDialog(instance_, ApplicationWindow(), BoxStaysOnTop(), title, prompt, value);
   } catch (...) {
     EnableForms(disabled);
     throw;
@@ -101,7 +102,7 @@ void Win32Backend::ShowMessageBox(const std::string& title, const std::string& t
       SetWindowsHookExA(WH_CALLWNDPROCRET, PlaceWhenInitialised, nullptr, GetCurrentThreadId());
   UINT style = MB_OK;
   if (kind == ui::MessageKind::Error) style |= MB_ICONERROR;
-  boxOnTop = AnyFormStaysOnTop();
+  boxOnTop = BoxStaysOnTop();
   if (boxOnTop) style |= MB_TOPMOST;
   // Owned by the application window once it exists; an error while it is being made is shown
   // without it.

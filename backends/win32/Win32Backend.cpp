@@ -102,8 +102,8 @@ void Win32Backend::DisplayChanged() {
 
 HWND Win32Backend::ApplicationWindow() {
   if (application_) return application_;
-  // Hidden and never shown: it carries the wake-up timer, owns the boxes, and its
-  // WS_EX_TOOLWINDOW goes to the forms. Made at the first of these (a timer may come first); the
+  // Hidden and never shown: it carries the wake-up timer, owns the boxes, and the forms follow
+  // its WS_EX_TOOLWINDOW. Made at the first of these (a timer may come first); the
   // components name it.
   application_ = CreateWindowExA(0, ApplicationClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  instance_, nullptr);
@@ -126,8 +126,9 @@ std::uint32_t Win32Backend::ExStyle(HWND window) {
 }
 
 void Win32Backend::SetExStyle(HWND window, std::uint32_t exStyle) {
+  // The forms follow the application window's WS_EX_TOOLWINDOW by the layer's rule
+  // (ui/ToolWindow.h), which sets each form's style here too.
   SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(exStyle));
-  if (window == application_) FollowApplicationToolWindow();
 }
 
 bool Win32Backend::OpenDocument(const std::string& address) {

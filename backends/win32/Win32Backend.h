@@ -81,9 +81,6 @@ class Win32Backend final : public ui::Backend {
   const char* FormClass();
   const char* LabelClass();
   HWND ApplicationWindow();
-  // The application window's WS_EX_TOOLWINDOW, which its forms share.
-  DWORD ApplicationToolWindow();
-  void FollowApplicationToolWindow();
   static LRESULT CALLBACK ApplicationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -141,8 +138,9 @@ class Win32Backend final : public ui::Backend {
   };
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
-  bool AnyFormStaysOnTop() const;
-  // Disables every form while a modal dialog or message box is open, as modal forms do.
+  // Whether a box opening now stays on top (ui::BoxStaysOnTop).
+  bool BoxStaysOnTop() const;
+  // Disables the forms a box blocks (ui::FormsABoxBlocks) while it is open, as modal forms do.
   std::vector<HWND> DisableForms();
   static void EnableForms(const std::vector<HWND>& forms);
 

@@ -251,6 +251,16 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
       30s, [&] { return "at " + testing::PrintToString(r); }));
 
   EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+  if (box != Box::Error) {
+    // Over the clock, which stays on top, the box does too (ui::BoxStaysOnTop).
+    EXPECT_TRUE(Eventually(
+        "the box kept on top",
+        [&] { return Has(session.AtomList(window, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"); }, 30s,
+        [&] {
+          return "_NET_WM_STATE " +
+                 testing::PrintToString(session.AtomList(window, "_NET_WM_STATE"));
+        }));
+  }
   if (box != Box::Error) {  // the error box comes before the clock exists
     // The clock's, or another window of the program's (Windows gives its boxes the hidden
     // application window).

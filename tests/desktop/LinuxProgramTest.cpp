@@ -53,8 +53,9 @@ TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
 }
 
 TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
-  // Where Windows pushes a menu that does not fit back onto the screen, FLTK's is flipped so
-  // that it ends at the pointer, not under it.
+  // The Linux program places its menu itself (ui::PlaceMenu): from the corner it is flipped so
+  // that it ends at the pointer, not under it. (The system pushes the Windows program's menu
+  // back onto the screen, under the pointer: WindowsProgramTest.)
   const ::Window clock = StartClock();
   // Over a plain desktop, the picture for the help page (and the package metainfo), taken under
   // openbox: a compositing window manager paints its own background, not the root's.

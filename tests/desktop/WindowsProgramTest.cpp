@@ -189,6 +189,20 @@ TEST_F(WindowsProgramTest, TheWindowIsATopmostLayeredToolPopupOfAHiddenToolAppli
   EXPECT_EQ(window["application_text"], "Dorvane") << "the application's title, from the file name";
 }
 
+TEST_F(WindowsProgramTest, TheMenuOpenedFromTheCornerIsPushedBackOntoTheScreenUnderThePointer) {
+  // The system's TrackPopupMenu places the Windows program's menu: one that would pass the
+  // screen's edges is pushed back to end there, the pointer over it (the Linux program's ends at
+  // the pointer: LinuxProgramTest), as the fake desktop of the Windows build places it.
+  const ::Window clock = StartClock();
+  const ::Window menu = OpenMenu(clock);
+  const Rect r = session.Geometry(menu), c = session.Geometry(clock);
+  EXPECT_EQ(r.x + r.width, session.ScreenWidth());
+  EXPECT_EQ(r.y + r.height, session.ScreenHeight());
+  EXPECT_LT(r.x, c.x + c.width / 2);
+  EXPECT_LT(r.y, c.y + c.height / 2);
+  desktop.CloseMenu(menu);
+}
+
 TEST_F(WindowsProgramTest, TheLabelReadsLabel1ThenCountsUpFromZeroOne) {
   // Each look at the label (through the probe: 0.1 s or more, seconds on a busy machine) with the
   // whole seconds since the start when it had been read. No count can come sooner than its

@@ -1,0 +1,67 @@
+// Where a box opens: in the middle of the primary monitor, wherever it is; on top while a form
+// stays on top.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "BoxPlace.h"
+
+namespace {
+
+TEST(PlaceBox, InTheMiddleOfThePrimaryMonitor) {
+  struct Case {
+    const char* what;
+    std::vector<ui::MonitorArea> monitors;
+    int width, height;
+    ui::MonitorArea expected;
+  } cases[] = {
+      {"alone", {{0, 0, 1920, 1080}}, 320, 130, {800, 475, 320, 130}},
+      {"an odd margin rounds down", {{0, 0, 1920, 1080}}, 321, 131, {799, 474, 321, 131}},
+      // The primary counts, wherever the others are, and wherever the primary itself is.
+      {"a larger second monitor to the right",
+       {{0, 0, 1280, 1024}, {1280, 0, 2560, 1440}},
+       320,
+       130,
+       {480, 447, 320, 130}},
+      {"the primary right of and below another",
+       {{1920, 200, 1280, 1024}, {0, 0, 1920, 1080}},
+       320,
+       130,
+       {2400, 647, 320, 130}},
+      {"the primary at negative coordinates",
+       {{-1280, -1024, 1280, 1024}, {0, 0, 1920, 1080}},
+       320,
+       130,
+       {-800, -577, 320, 130}},
+      // Larger than the monitor: from its left or top edge, the title bar on the screen.
+      {"wider than the primary", {{100, 0, 800, 600}}, 1000, 130, {100, 235, 1000, 130}},
+      {"taller than the primary", {{0, 50, 800, 600}}, 320, 700, {240, 50, 320, 700}},
+      {"exactly the primary's size", {{0, 0, 800, 600}}, 800, 600, {0, 0, 800, 600}},
+  };
+  for (const Case& c : cases) {
+    const ui::MonitorArea place = ui::PlaceBox(c.width, c.height, c.monitors);
+    EXPECT_EQ(place.Left, c.expected.Left) << c.what;
+    EXPECT_EQ(place.Top, c.expected.Top) << c.what;
+    EXPECT_EQ(place.Width, c.expected.Width) << c.what;
+    EXPECT_EQ(place.Height, c.expected.Height) << c.what;
+  }
+}
+
+TEST(PlaceBox, NeedsAMonitor) {
+  EXPECT_THROW(ui::PlaceBox(320, 130, {}), std::invalid_argument);
+}
+
+TEST(BoxStaysOnTop, WhileAnyFormStaysOnTop) {
+  const struct {
+    std::vector<bool> forms;
+    bool onTop;
+  } cases[] = {
+      {{}, false},           {{false}, false},      {{true}, true},
+      {{false, true}, true}, {{true, false}, true}, {{false, false}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::BoxStaysOnTop(c.forms), c.onTop) << ::testing::PrintToString(c.forms);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "BoxPlace.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+// One axis: centred on the monitor, never starting before it.
+int Centre(int size, int monitorStart, int monitorSize) {
+  return monitorStart + std::max(0, (monitorSize - size) / 2);
+}
+}  // namespace
+
+ui::MonitorArea ui::PlaceBox(int width, int height, const std::vector<MonitorArea>& monitors) {
+  if (monitors.empty()) throw std::invalid_argument("no monitor to open the box on");
+  const MonitorArea& primary = monitors.front();
+  return {Centre(width, primary.Left, primary.Width), Centre(height, primary.Top, primary.Height),
+          width, height};
+}
+
+bool ui::BoxStaysOnTop(const std::vector<bool>& formsStayOnTop) {
+  return std::find(formsStayOnTop.begin(), formsStayOnTop.end(), true) != formsStayOnTop.end();
+}
