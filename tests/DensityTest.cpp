@@ -117,24 +117,37 @@ INSTANTIATE_TEST_SUITE_P(Desktops, OnMixedDensities,
 
 class ADensityChanges : public WindowTest {};
 
-TEST_F(ADensityChanges, KeepsTheClockInItsCorner) {
-  // In the primary's corner, then 200 %: Windows suggests the rectangle where the window is, at
-  // the form's size, which would stick out of the corner; both programs keep it in the corner.
-  desktop.ChangeDensity(0, 192);
-  const ui::MonitorArea after = desktop.AreaOf(form);
-  EXPECT_EQ(after.Left, 1800);
-  EXPECT_EQ(after.Top, 1032);
-  EXPECT_EQ(after.Width, 120);
-  EXPECT_EQ(after.Height, 48);
-  // The layer has it in the new units, and a drag from there follows the pointer.
-  EXPECT_EQ(Form1->Left(), ui::ToUnits(after.Left, 192));
-  EXPECT_EQ(Form1->Top(), ui::ToUnits(after.Top, 192));
-  const int x = after.Left + 30, y = after.Top + 20;
-  desktop.Press(mbLeft, x, y);
-  desktop.Move(x - 301, y - 157);
-  desktop.Release(mbLeft, x - 301, y - 157);
-  EXPECT_LE(std::abs(desktop.AreaOf(form).Left - (after.Left - 301)), 1);
-  EXPECT_LE(std::abs(desktop.AreaOf(form).Top - (after.Top - 157)), 1);
+TEST_F(ADensityChanges, KeepsTheClockAtItsCornerOfTheMonitor) {
+  // The primary to 200 % under the clock. Windows suggests the rectangle where the window is, at
+  // the form's size, which would take it out of its corner; both programs keep it at its corner.
+  struct Case {
+    const char* what;
+    int left, top;  // in pixels, at 96 DPI
+    ui::MonitorArea expected;
+  } cases[] = {
+      {"in the corner", 1860, 1056, {1800, 1032, 120, 48}},
+      {"near the bottom-right corner", 1700, 1000, {1480, 920, 120, 48}},
+      {"near the top-left corner", 100, 40, {200, 80, 120, 48}},
+  };
+  for (const Case& c : cases) {
+    desktop.ChangeDensity(0, 96);
+    desktop.MoveBySystem(form, c.left, c.top);
+    desktop.ChangeDensity(0, 192);
+    const ui::MonitorArea after = desktop.AreaOf(form);
+    EXPECT_EQ(after.Left, c.expected.Left) << c.what;
+    EXPECT_EQ(after.Top, c.expected.Top) << c.what;
+    EXPECT_EQ(after.Width, c.expected.Width) << c.what;
+    EXPECT_EQ(after.Height, c.expected.Height) << c.what;
+    // The layer has it in the new units, and a drag from there follows the pointer.
+    EXPECT_EQ(Form1->Left(), ui::ToUnits(after.Left, 192)) << c.what;
+    EXPECT_EQ(Form1->Top(), ui::ToUnits(after.Top, 192)) << c.what;
+    const int x = after.Left + 30, y = after.Top + 20;
+    desktop.Press(mbLeft, x, y);
+    desktop.Move(x - 31, y + 17);
+    desktop.Release(mbLeft, x - 31, y + 17);
+    EXPECT_LE(std::abs(desktop.AreaOf(form).Left - (after.Left - 31)), 1) << c.what;
+    EXPECT_LE(std::abs(desktop.AreaOf(form).Top - (after.Top + 17)), 1) << c.what;
+  }
 }
 
 }  // namespace
