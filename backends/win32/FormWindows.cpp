@@ -261,9 +261,7 @@ HWND Win32Backend::RaiseInsertAfter(HWND window) const {
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
   if (change.flags & SWP_NOMOVE) return;
   Form& form = forms_.at(window);
-  // At its density the window is now laid out for the monitor it is on (a monitor of another
-  // density sends WM_DPICHANGED first).
-  form.monitor = MonitorOf(window);
+  NoteMonitor(window, form);
   if (window == placingForm_) return;
   // Moved by the system (the window manager, another program): the components follow it.
   ReportPlace(window, form);
@@ -274,6 +272,14 @@ RECT Win32Backend::MonitorOf(HWND window) {
   info.cbSize = sizeof info;
   if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return RECT{};
   return info.rcMonitor;
+}
+
+void Win32Backend::NoteMonitor(HWND window, Form& form) {
+  // On a monitor of its density the window is laid out for that one. On one of another density
+  // it is still laid out for the one before until WM_DPICHANGED (sent after a move or before it):
+  // that is how a window moved there is told from one whose monitor's density changed under it.
+  if (MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)) == form.dpi)
+    form.monitor = MonitorOf(window);
 }
 
 POINT Win32Backend::ClientUnits(const Form& form, POINT screen) const {
@@ -310,6 +316,7 @@ void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& sugg
   SetWindowPos(window, nullptr, place.Left, place.Top, place.Width, place.Height,
                SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
   placingForm_ = placing;
+  NoteMonitor(window, form);
   // The text is drawn again with a font made for the new density, not stretched.
   for (auto& [child, label] : labels_) {
     if (GetParent(child) != window) continue;

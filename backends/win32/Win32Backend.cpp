@@ -94,7 +94,7 @@ void Win32Backend::DisplayChanged() {
   positionDpi_ = PrimaryMonitorDpi();
   // The windows stay where they are on the screen: their places in new units, if they differ.
   for (auto& [window, form] : forms_) {
-    form.monitor = MonitorOf(window);
+    NoteMonitor(window, form);
     ReportPlace(window, form);
   }
   ui::DisplayChanged();  // brings back a form left on no monitor

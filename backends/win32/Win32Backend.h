@@ -67,7 +67,7 @@ class Win32Backend final : public ui::Backend {
     ui::FormLook look;  // what the components asked for, and where the system moved the form since
     HBRUSH background;  // made again only when the colour changes
     int dpi;            // of the monitor the system lays the window out for
-    RECT monitor;       // that monitor, as it was when the form was last placed or moved
+    RECT monitor;       // that monitor (NoteMonitor)
   };
   struct Label {
     ui::LabelLook look;
@@ -101,8 +101,10 @@ class Win32Backend final : public ui::Backend {
   // The system moved the form to a monitor of another density, or changed its monitor's density:
   // the form goes where ui::FollowDpiChange says.
   void DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested);
-  // The monitor the system lays the window out for, noted as the one it was laid out for.
+  // The monitor the system lays the window out for.
   static RECT MonitorOf(HWND window);
+  // Notes it as the one the form is laid out for, if it is of the form's density.
+  void NoteMonitor(HWND window, Form& form);
   // The monitors, or the primary's density, changed.
   void DisplayChanged();
   // Where the form is, in the layer's units, reported to the components if that is not where
