@@ -10,7 +10,6 @@
 #include "TextFit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -328,10 +327,11 @@ FormWindow::Place FormWindow::ClientPoint() const {
   const Place from = moves_.IsOwnPlace(origin)
                          ? Place{look_.Left, look_.Top}
                          : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
-  // The pointer in the layer's units first: rounded the same wherever the window is, so a drag
-  // at a scale above 1 moves the form by as much as the pointer went.
-  return {layout.ToLeft(Fl::event_x_root()) - from.first,
-          layout.ToTop(Fl::event_y_root()) - from.second};
+  // The pointer in the layer's units first (ui::ScreenUnits): rounded the same wherever the
+  // window is, so a drag at a scale above 1 moves the form by as much as the pointer went.
+  const ui::ScreenUnits units = layout.Units();
+  return {units.ClientX(Fl::event_x_root(), from.first),
+          units.ClientY(Fl::event_y_root(), from.second)};
 }
 
 void FormWindow::ReportMouse(int event) {
