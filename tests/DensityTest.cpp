@@ -3,8 +3,7 @@
 // program's X screen at one (the primary's). A drag follows the pointer within a pixel on either
 // monitor, and a density that changes puts the clock where the program's rule says.
 #include <cstdlib>
-#include <string>
-#include <vector>
+#include <ostream>
 
 #include "WindowTestFixture.h"
 
