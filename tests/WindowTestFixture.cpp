@@ -2,6 +2,7 @@
 
 void WindowTest::SetUp() {
   desktop.Reset();
+  SetUpDesktop();
   InitializeUnit1();
   scope_ = std::make_unique<ApplicationScope>();
   Application->Initialize();

@@ -14,6 +14,8 @@ class WindowTest : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The fake desktop's monitors and densities, set before the program starts.
+  virtual void SetUpDesktop() {}
 
   headless::Desktop& desktop = headless::TheDesktop();
   HWND form = nullptr;

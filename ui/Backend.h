@@ -8,7 +8,9 @@
 // it is given, carries out the system requests the window makes (SetWindowLongA, SetWindowPos and
 // ShellExecuteA of WinApi.h reach it here on every platform) and tells the time.
 //
-// All sizes and positions are in pixels at 96 DPI; a backend on a denser display scales them.
+// All sizes and positions are in pixels at 96 DPI; a backend on a denser display scales them
+// by ui::ScreenUnits: sizes at the density of the form's monitor, screen positions (the mouse's
+// too) at the one density of positions, the primary monitor's.
 // Everything runs on the one GUI thread. Exactly one backend is linked into a program: it defines
 // ui::CurrentBackend().
 #include <cstddef>

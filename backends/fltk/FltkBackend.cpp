@@ -86,8 +86,8 @@ std::vector<ui::MonitorArea> Desktop::Monitors() {
   const ScreenLayout& layout = Layout();
   std::vector<ui::MonitorArea> monitors;
   for (const ScreenRect& monitor : layout.Monitors())
-    monitors.push_back({layout.ToLeft(monitor.x), layout.ToTop(monitor.y),
-                        layout.ToUnits(monitor.width), layout.ToUnits(monitor.height)});
+    monitors.push_back(
+        layout.Units().ToUnits({monitor.x, monitor.y, monitor.width, monitor.height}));
   return monitors;
 }
 
@@ -110,8 +110,7 @@ std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
     const ui::StackedWindow& place = window.place;
     if (!place.Shown || place.Ours || !window.unmanaged || !OfClass(window.id, kFormClass))
       continue;
-    forms.push_back({layout.ToLeft(place.Left), layout.ToTop(place.Top),
-                     layout.ToUnits(place.Width), layout.ToUnits(place.Height)});
+    forms.push_back(layout.Units().ToUnits({place.Left, place.Top, place.Width, place.Height}));
   }
   return forms;
 }

@@ -5,11 +5,11 @@
 #include <FL/x.H>
 
 #include "Area.h"
+#include "DensityPlace.h"
 #include "ScreenLayout.h"
 #include "TextFit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -182,27 +182,19 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   return true;
 }
 
-namespace {
-// Where a window goes at a new density: at the same corner of the monitor it is on (the nearer
-// one on each axis), its distance from that corner the same in the layer's units.
-int Reanchored(int start, int size, int newSize, int monitorStart, int monitorSize, double ratio) {
-  const int monitorEnd = monitorStart + monitorSize;
-  if (start + size / 2 < monitorStart + monitorSize / 2)
-    return monitorStart + static_cast<int>(std::lround((start - monitorStart) * ratio));
-  return monitorEnd - newSize - static_cast<int>(std::lround((monitorEnd - start - size) * ratio));
-}
-}  // namespace
-
 void FormWindow::FollowLayout(const ScreenLayout& before) {
   const ScreenLayout& now = Layout();
   // Where the window is stays, unless the density changed; what that is in the layer's
   // coordinates may have changed (a primary monitor that moved).
   int rootX = x(), rootY = y();
-  if (shown() && now.Scale() != before.Scale()) {
+  if (shown() && now.Dpi() != before.Dpi()) {
+    // At the same corner of its monitor (ui::Reanchored).
     const ScreenRect& monitor = now.MonitorAt(x() + w() / 2, y() + h() / 2);
-    const double ratio = now.Scale() / before.Scale();
-    rootX = Reanchored(x(), w(), now.ToPixels(look_.Width), monitor.x, monitor.width, ratio);
-    rootY = Reanchored(y(), h(), now.ToPixels(look_.Height), monitor.y, monitor.height, ratio);
+    const ui::MonitorArea place = ui::Reanchored(
+        {x(), y(), w(), h()}, now.ToPixels(look_.Width), now.ToPixels(look_.Height),
+        {monitor.x, monitor.y, monitor.width, monitor.height}, before.Dpi(), now.Dpi());
+    rootX = place.Left;
+    rootY = place.Top;
   }
   const int left = now.ToLeft(rootX), top = now.ToTop(rootY);
   const bool moved = shown() && (left != look_.Left || top != look_.Top);
@@ -307,10 +299,11 @@ FormWindow::Place FormWindow::ClientPoint() const {
   const Place from = moves_.IsOwnPlace(origin)
                          ? Place{look_.Left, look_.Top}
                          : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
-  // The pointer in the layer's units first: rounded the same wherever the window is, so a drag
-  // at a scale above 1 moves the form by as much as the pointer went.
-  return {layout.ToLeft(Fl::event_x_root()) - from.first,
-          layout.ToTop(Fl::event_y_root()) - from.second};
+  // The pointer in the layer's units first (ui::ScreenUnits): rounded the same wherever the
+  // window is, so a drag at a scale above 1 moves the form by as much as the pointer went.
+  const ui::ScreenUnits units = layout.Units();
+  return {units.ClientX(Fl::event_x_root(), from.first),
+          units.ClientY(Fl::event_y_root(), from.second)};
 }
 
 void FormWindow::ReportMouse(int event) {

@@ -106,12 +106,8 @@ const ScreenRect& ScreenLayout::MonitorAt(int x, int y) const {
   return Primary();
 }
 
-int ScreenLayout::ToPixels(int units) const {
-  return static_cast<int>(std::lround(units * scale_));
-}
-
-int ScreenLayout::ToUnits(int pixels) const {
-  return static_cast<int>(std::lround(pixels / scale_));
+int ScreenLayout::Dpi() const {
+  return static_cast<int>(std::lround(scale_ * ui::kLayerDpi));
 }
 
 ScreenRect ScreenLayout::ToRoot(int left, int top, int width, int height) const {

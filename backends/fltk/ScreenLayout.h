@@ -1,10 +1,13 @@
 #pragma once
 // Where the monitors are and how dense the display is, and the one conversion between the
 // component layer's units (pixels at 96 DPI, 0,0 at the primary monitor's top-left) and X's root
-// window pixels. Every place the backend hands a position or size across uses these.
+// window pixels (ui::ScreenUnits, at the one density of the X screen). Every place the backend
+// hands a position or size across uses these.
 #include <X11/Xlib.h>
 
 #include <vector>
+
+#include "ScreenUnits.h"
 
 namespace fltk_backend {
 
@@ -21,6 +24,8 @@ class ScreenLayout {
   bool Refresh();
 
   double Scale() const { return scale_; }
+  // The density: Xft.dpi in quarter steps of 96.
+  int Dpi() const;
   // In X pixels: the primary monitor (RandR's primary output with RandR 1.3 or later, else the
   // first Xinerama head, else the whole screen), and every monitor, the primary first.
   const ScreenRect& Primary() const { return monitors_.front(); }
@@ -29,13 +34,14 @@ class ScreenLayout {
   const ScreenRect& MonitorAt(int x, int y) const;
 
   // Sizes and distances between the two units.
-  int ToPixels(int units) const;
-  int ToUnits(int pixels) const;
+  int ToPixels(int units) const { return ui::ToPixels(units, Dpi()); }
+  int ToUnits(int pixels) const { return ui::ToUnits(pixels, Dpi()); }
   // Positions: the layer's form coordinates to the root window's, and back.
-  int ToRootX(int left) const { return Primary().x + ToPixels(left); }
-  int ToRootY(int top) const { return Primary().y + ToPixels(top); }
-  int ToLeft(int rootX) const { return ToUnits(rootX - Primary().x); }
-  int ToTop(int rootY) const { return ToUnits(rootY - Primary().y); }
+  ui::ScreenUnits Units() const { return ui::ScreenUnits(Primary().x, Primary().y, Dpi()); }
+  int ToRootX(int left) const { return Units().ToScreenX(left); }
+  int ToRootY(int top) const { return Units().ToScreenY(top); }
+  int ToLeft(int rootX) const { return Units().ToLeft(rootX); }
+  int ToTop(int rootY) const { return Units().ToTop(rootY); }
   ScreenRect ToRoot(int left, int top, int width, int height) const;
 
  private:

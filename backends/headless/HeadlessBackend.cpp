@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "BoxPlace.h"
+#include "DensityPlace.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
 #include "SysUtils.h"
@@ -84,6 +85,13 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   Window window(Window::Kind::Form);
   window.events = &events;
   window.form = look;
+  // Made at the density of the monitor its top-left corner is on.
+  const ui::ScreenUnits units = Units();
+  const std::size_t monitor =
+      MonitorOf({units.ToScreenX(look.Left), units.ToScreenY(look.Top), 1, 1});
+  window.dpi = DensityOf(monitor);
+  window.laidOutFor = MonitorPixels()[monitor];
+  PlaceForm(window);
   return NewWindow(std::move(window));
 }
 
@@ -91,6 +99,104 @@ void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
   Window& window = At(form);
   window.form = look;
   ++window.updates;
+  PlaceForm(window);
+}
+
+// ---- densities ----
+
+int Desktop::DensityOf(std::size_t monitor) const {
+  if (!kDensityPerMonitor) monitor = 0;
+  return monitor < densities.size() ? densities[monitor] : ui::kLayerDpi;
+}
+
+std::vector<ui::MonitorArea> Desktop::MonitorPixels() const {
+  std::vector<ui::MonitorArea> monitors{{0, 0, screenWidth, screenHeight}};
+  monitors.insert(monitors.end(), otherMonitors.begin(), otherMonitors.end());
+  return monitors;
+}
+
+std::size_t Desktop::MonitorOf(const ui::MonitorArea& area) const {
+  const std::vector<ui::MonitorArea> monitors = MonitorPixels();
+  if (!kDensityPerMonitor) {
+    const ui::MonitorArea* holding =
+        ui::MonitorHolding(area.Left + area.Width / 2, area.Top + area.Height / 2, monitors);
+    return holding ? static_cast<std::size_t>(holding - monitors.data()) : 0;
+  }
+  std::size_t most = 0;
+  long long mostShared = 0;
+  for (std::size_t index = 0; index < monitors.size(); ++index) {
+    const ui::MonitorArea& m = monitors[index];
+    const long long width = std::min(area.Left + area.Width, m.Left + m.Width) -
+                            std::max(area.Left, m.Left),
+                    height = std::min(area.Top + area.Height, m.Top + m.Height) -
+                             std::max(area.Top, m.Top);
+    if (width > 0 && height > 0 && width * height > mostShared) {
+      most = index;
+      mostShared = width * height;
+    }
+  }
+  return most;
+}
+
+void Desktop::PlaceForm(Window& window) {
+  const ui::ScreenUnits units = Units();
+  const ui::FormLook& look = window.form;
+  window.area = {units.ToScreenX(look.Left), units.ToScreenY(look.Top),
+                 ui::ToPixels(look.Width, window.dpi), ui::ToPixels(look.Height, window.dpi)};
+  if (kDensityPerMonitor) FollowMonitorDensity(window);
+}
+
+void Desktop::FollowMonitorDensity(Window& window) {
+  const std::size_t index = MonitorOf(window.area);
+  const ui::MonitorArea monitor = MonitorPixels()[index];
+  const int dpi = DensityOf(index);
+  if (dpi != window.dpi) {
+    // The system suggests the window where it is, at the size the form answers for the density
+    // (WM_GETDPISCALEDSIZE); the Windows program decides what it does with that.
+    const int width = ui::ToPixels(window.form.Width, dpi),
+              height = ui::ToPixels(window.form.Height, dpi);
+    const ui::MonitorArea suggested{window.area.Left, window.area.Top, width, height};
+    window.area = ui::FollowDpiChange(
+        {window.area, suggested, window.laidOutFor, monitor, window.dpi, dpi, width, height});
+    window.dpi = dpi;
+  }
+  window.laidOutFor = monitor;
+  ReportPlace(window, Units());
+}
+
+void Desktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
+  const int left = units.ToLeft(window.area.Left), top = units.ToTop(window.area.Top);
+  if (left == window.form.Left && top == window.form.Top) return;
+  window.form.Left = left;
+  window.form.Top = top;
+  if (window.events) window.events->NativeMoved(left, top);
+}
+
+void Desktop::ChangeDensity(std::size_t monitor, int dpi) {
+  if (!kDensityPerMonitor) monitor = 0;  // X: the screen's one density
+  const int before = DensityOf(monitor);
+  if (densities.size() <= monitor) densities.resize(monitor + 1, ui::kLayerDpi);
+  densities[monitor] = dpi;
+  const std::vector<ui::MonitorArea> monitors = MonitorPixels();
+  for (auto& [handle, window] : windows) {
+    if (window.kind != Window::Kind::Form || window.destroyed) continue;
+    if (kDensityPerMonitor) {
+      FollowMonitorDensity(window);
+    } else if (window.visible) {
+      // The Linux program keeps a shown form at its corner of the monitor.
+      window.dpi = dpi;
+      window.area = ui::Reanchored(window.area, ui::ToPixels(window.form.Width, dpi),
+                                   ui::ToPixels(window.form.Height, dpi),
+                                   monitors[MonitorOf(window.area)], before, dpi);
+    } else {
+      window.dpi = dpi;
+      PlaceForm(window);
+    }
+  }
+  // The primary's density may be the one that changed: the places in new units.
+  for (auto& [handle, window] : windows)
+    if (window.kind == Window::Kind::Form && !window.destroyed) ReportPlace(window, Units());
+  ui::DisplayChanged();
 }
 void Desktop::ShowForm(HWND form) {
   At(form).visible = true;
@@ -152,7 +258,7 @@ void Desktop::RaiseTopmost(HWND window) {
     return inputHeldByAnother;
   };
   const ui::RaiseDecision decision =
-      ui::DecideRaise(places, static_cast<std::size_t>(self - stacking.begin()), Monitors(),
+      ui::DecideRaise(places, static_cast<std::size_t>(self - stacking.begin()), MonitorPixels(),
                       ui::kProgramRaise, questions);
   using Action = ui::RaiseDecision::Action;
   if (decision.Do == Action::Stay) {
@@ -269,7 +375,9 @@ std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow
                                                    int y) {
   // Placed as the program's own system places its menu, on this desktop's monitors.
   const int height = kMenuRowHeight * static_cast<int>(rows.size());
-  const ui::MenuCorner corner = PlaceMenuAsTheSystem(x, y, kMenuWidth, height, Monitors());
+  const ui::ScreenUnits units = Units();
+  const ui::MenuCorner corner = PlaceMenuAsTheSystem(units.ToScreenX(x), units.ToScreenY(y),
+                                                     kMenuWidth, height, MonitorPixels());
   const OpenWindow menu(*this, Window::Kind::Menu, {corner.Left, corner.Top, kMenuWidth, height});
   menus.push_back({rows, x, y, menu.Handle()});
   if (menuAnswers.empty()) return std::nullopt;
@@ -315,7 +423,7 @@ class Desktop::OpenBox {
 
  private:
   static ui::MonitorArea Area(Desktop& desktop) {
-    return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.Monitors());
+    return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.MonitorPixels());
   }
   Desktop& desktop_;
   OpenWindow window_;
@@ -359,7 +467,9 @@ void Desktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&, int
   if (!form) return;
   Window& window = At(form);
   if (!window.events) return;
-  event(*window.events, x - window.form.Left, y - window.form.Top);
+  // As the real backends measure it: the pointer in the layer's units first, then the form's place.
+  const ui::ScreenUnits units = Units();
+  event(*window.events, units.ClientX(x, window.form.Left), units.ClientY(y, window.form.Top));
 }
 
 namespace {
@@ -421,9 +531,13 @@ void Desktop::ChooseFromContextMenu(int x, int y, const std::string& caption) {
 
 void Desktop::MoveBySystem(HWND form, int left, int top) {
   Window& window = At(form);
-  window.form.Left = left;
-  window.form.Top = top;
-  if (window.events) window.events->NativeMoved(left, top);
+  window.area.Left = left;
+  window.area.Top = top;
+  if (kDensityPerMonitor) FollowMonitorDensity(window);
+  const ui::ScreenUnits units = Units();
+  window.form.Left = units.ToLeft(window.area.Left);
+  window.form.Top = units.ToTop(window.area.Top);
+  if (window.events) window.events->NativeMoved(window.form.Left, window.form.Top);
 }
 
 void Desktop::CloseBySystem(HWND form) {
@@ -439,6 +553,11 @@ void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> 
   screenWidth = width;
   screenHeight = height;
   otherMonitors = std::move(others);
+  for (auto& [handle, window] : windows) {
+    if (window.kind != Window::Kind::Form || window.destroyed) continue;
+    if (kDensityPerMonitor) FollowMonitorDensity(window);
+    ReportPlace(window, Units());
+  }
   ui::DisplayChanged();
 }
 
@@ -468,7 +587,8 @@ HWND Desktop::OpenOtherCopyForm(const ui::MonitorArea& area) {
 std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
   std::vector<ui::MonitorArea> forms;
   for (HWND shown : stacking)
-    if (windows.at(shown).kind == Window::Kind::OtherCopy) forms.push_back(AreaOf(shown));
+    if (windows.at(shown).kind == Window::Kind::OtherCopy)
+      forms.push_back(Units().ToUnits(AreaOf(shown)));
   return forms;
 }
 
@@ -495,14 +615,12 @@ bool Desktop::IsAbove(HWND upper, HWND lower) const {
 ui::MonitorArea Desktop::AreaOf(HWND handle) const {
   const auto found = windows.find(handle);
   if (found == windows.end()) throw std::out_of_range("no such window");
-  const Window& window = found->second;
-  if (window.kind != Window::Kind::Form) return window.area;
-  return {window.form.Left, window.form.Top, window.form.Width, window.form.Height};
+  return found->second.area;
 }
 
 std::vector<ui::MonitorArea> Desktop::Monitors() {
-  std::vector<ui::MonitorArea> monitors{{0, 0, screenWidth, screenHeight}};
-  monitors.insert(monitors.end(), otherMonitors.begin(), otherMonitors.end());
+  std::vector<ui::MonitorArea> monitors;
+  for (const ui::MonitorArea& pixels : MonitorPixels()) monitors.push_back(Units().ToUnits(pixels));
   return monitors;
 }
 

@@ -9,6 +9,12 @@
 // (ui::DecideRaise with ui::kProgramRaise: in the Windows build, the Windows program's raise). The
 // menu opens where the program's own system puts it: in the Windows build as Windows'
 // TrackPopupMenu places it, in the Linux build by ui::PlaceMenu.
+//
+// The screen is in pixels and its monitors have densities, as the system of each build has them
+// (kDensityPerMonitor): in the Windows build every monitor has its own, a form is sized at its
+// monitor's and the system suggests a rectangle when that changes (WM_DPICHANGED); in the Linux
+// build the X screen has one (Xft.dpi), the primary's entry. Places, sizes and the mouse cross into
+// the layer's units by ui::ScreenUnits, as in the real backends.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,9 +25,17 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "ScreenUnits.h"
 #include "Stacking.h"
 
 namespace headless {
+
+// Windows' per-monitor densities, or X's one density for the whole screen.
+#ifdef _WIN32
+inline constexpr bool kDensityPerMonitor = true;
+#else
+inline constexpr bool kDensityPerMonitor = false;
+#endif
 
 struct Window {
   // A menu or box is the program's own window while it is open; another program's window, or
@@ -33,7 +47,10 @@ struct Window {
   ui::NativeEvents* events = nullptr;  // forms only
   ui::FormLook form;
   ui::LabelLook label;
-  ui::MonitorArea area;  // on the screen: of a menu, a box, another program's or copy's window
+  // On the screen, in pixels: a form's window, a menu, a box, another program's or copy's window.
+  ui::MonitorArea area;
+  int dpi = ui::kLayerDpi;     // a form's: of the monitor the system lays it out for
+  ui::MonitorArea laidOutFor;  // a form's: that monitor, in pixels (Windows)
   bool visible = false;
   bool destroyed = false;
   bool unmanaged = false;     // another program's window that no window manager manages
@@ -68,8 +85,12 @@ class Desktop final : public ui::Backend {
   void Reset();
 
   // ---- set-up ----
+  // In the screen's pixels.
   int screenWidth = 1920, screenHeight = 1080;  // the primary monitor, at 0,0
   std::vector<ui::MonitorArea> otherMonitors;   // beside it
+  // The primary's first, then the others'; a monitor left out is at 96 DPI. With one density for
+  // the screen (X), the primary's is the screen's.
+  std::vector<int> densities;
   std::string executablePath = "/opt/dorvane/Dorvane";
   std::function<void()> beforeCreateForm;  // may throw, as a system that cannot make a window
   bool refuseTimers = false;               // WakeAt throws "Not enough timers available"
@@ -121,7 +142,7 @@ class Desktop final : public ui::Backend {
   void ChooseFromContextMenu(int x, int y, const std::string& caption);
 
   // ---- the system ----
-  // The window manager (or another program) puts the form somewhere else.
+  // The window manager (or another program) puts the form's window there, in pixels.
   void MoveBySystem(HWND form, int left, int top);
   // The system asks to close the form's window (its close button, Alt+F4, another program).
   void CloseBySystem(HWND form);
@@ -129,6 +150,11 @@ class Desktop final : public ui::Backend {
   void EndProgramBySystem();
   // Monitors are plugged in, unplugged or change resolution; the primary becomes width x height.
   void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
+  // A monitor's density changes (its index as in densities; with one density, the screen's).
+  void ChangeDensity(std::size_t monitor, int dpi);
+  // The density of a monitor, and of positions: the primary's.
+  int DensityOf(std::size_t monitor) const;
+  ui::ScreenUnits Units() const { return ui::ScreenUnits(0, 0, DensityOf(0)); }
   // Another program shows a window there, on top of all; or puts its window back on top.
   HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
   // Another program shows a window there that no window manager manages (an on-screen display,
@@ -148,12 +174,12 @@ class Desktop final : public ui::Backend {
   // ---- stacking: the shown windows, bottom to top ----
   std::vector<HWND> stacking;
   bool IsAbove(HWND upper, HWND lower) const;
-  // Where the window is on the screen.
+  // Where the window is on the screen, in pixels.
   ui::MonitorArea AreaOf(HWND window) const;
 
   // ---- ui::Backend ----
-  int ScreenWidth() override { return screenWidth; }
-  int ScreenHeight() override { return screenHeight; }
+  int ScreenWidth() override { return ui::ToUnits(screenWidth, DensityOf(0)); }
+  int ScreenHeight() override { return ui::ToUnits(screenHeight, DensityOf(0)); }
   std::vector<ui::MonitorArea> Monitors() override;
   std::vector<ui::MonitorArea> OtherCopiesForms() override;
   void ApartFromOtherCopies(const std::function<void()>& work) override;
@@ -189,6 +215,17 @@ class Desktop final : public ui::Backend {
   // (ui/BoxPlace.h), the forms it blocks (ui::FormsABoxBlocks) disabled meanwhile.
   class OpenBox;
   HWND FormAt(int x, int y) const;
+  std::vector<ui::MonitorArea> MonitorPixels() const;
+  // The monitor the system lays a window out for: the one it overlaps most (Windows), or the one
+  // holding its middle (X); the primary when none does.
+  std::size_t MonitorOf(const ui::MonitorArea& area) const;
+  // The form's window placed as the layer has it, at the form's density; on Windows the system
+  // then lays it out for the density of the monitor it is now on.
+  void PlaceForm(Window& window);
+  // Windows: the window is on a monitor of another density than its own (WM_DPICHANGED).
+  void FollowMonitorDensity(Window& window);
+  // The form's place in the layer's units reported to it, if that is not where it has it.
+  static void ReportPlace(Window& window, const ui::ScreenUnits& units);
   void Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event, int x,
                int y);
 

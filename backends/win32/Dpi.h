@@ -3,12 +3,12 @@
 // only on newer Windows (8.1, 10): they are looked up when first needed, so that the program still
 // starts where they are missing and imports only the DLLs every Windows has. Where they are
 // missing, every answer is the system's one density.
+#include "ScreenUnits.h"
 #include "System.h"
 
 namespace win32 {
 
-// The density the layer's units are pixels at.
-constexpr int kLayerDpi = 96;
+using ui::kLayerDpi;  // the density the layer's units are pixels at
 
 // The density the program started with, which the system uses for everything not per monitor.
 int SystemDpi();

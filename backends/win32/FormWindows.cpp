@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "DensityPlace.h"
 #include "Dpi.h"
 #include "Guard.h"
 #include "ModalBox.h"
@@ -86,8 +87,9 @@ int TextWidth(HDC dc, HFONT font, const std::string& text) {
 // ---- forms ------------------------------------------------------------------------------------
 
 RECT Win32Backend::Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const {
-  const int left = ScalePosition(look.Left), top = ScalePosition(look.Top);
-  RECT frame{left, top, left + Scale(look.Width, dpi), top + Scale(look.Height, dpi)};
+  const ui::ScreenUnits units = Units();
+  const int left = units.ToScreenX(look.Left), top = units.ToScreenY(look.Top);
+  RECT frame{left, top, left + ui::ToPixels(look.Width, dpi), top + ui::ToPixels(look.Height, dpi)};
   AdjustFrameForDpi(frame, FormStyle(look), exStyle, dpi);
   return frame;
 }
@@ -99,7 +101,7 @@ int Win32Backend::FormDpi(HWND form) const {
 
 HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   // Made at the density of the monitor it opens on.
-  const int dpi = DpiAt(POINT{ScalePosition(look.Left), ScalePosition(look.Top)});
+  const int dpi = DpiAt(POINT{Units().ToScreenX(look.Left), Units().ToScreenY(look.Top)});
   const DWORD exStyle = FormExStyle(look);
   const RECT frame = Frame(look, dpi, exStyle);
   // Owned by no window: Wine makes a popup with an owner an X dialog transient for the owner, and
@@ -114,7 +116,7 @@ HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look
     DestroyWindow(window);
     throw Exception("Cannot mark the window " + look.Caption);
   }
-  Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window)};
+  Form& form = forms_[window] = Form{&events, {}, nullptr, WindowDpi(window), MonitorOf(window)};
   ApplyFormLook(window, form, look);
   return window;
 }
@@ -244,15 +246,40 @@ void Win32Backend::RaiseTopmost(HWND window) {
 }
 
 void Win32Backend::PositionChanged(HWND window, const WINDOWPOS& change) {
-  if ((change.flags & SWP_NOMOVE) || window == placingForm_) return;
+  if (change.flags & SWP_NOMOVE) return;
+  Form& form = forms_.at(window);
+  NoteMonitor(window, form);
+  if (window == placingForm_) return;
   // Moved by the system (the window manager, another program): the components follow it.
-  ReportPlace(window, forms_.at(window));
+  ReportPlace(window, form);
+}
+
+RECT Win32Backend::MonitorOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return RECT{};
+  return info.rcMonitor;
+}
+
+void Win32Backend::NoteMonitor(HWND window, Form& form) {
+  // On a monitor of its density the window is laid out for that one. On one of another density
+  // it is still laid out for the one before until WM_DPICHANGED (sent after a move or before it):
+  // that is how a window moved there is told from one whose monitor's density changed under it.
+  if (MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)) == form.dpi)
+    form.monitor = MonitorOf(window);
+}
+
+POINT Win32Backend::ClientUnits(const Form& form, POINT screen) const {
+  // The pointer in the layer's units first, then the form's place in them: rounded the same
+  // wherever the window is, on a monitor of any density.
+  const ui::ScreenUnits units = Units();
+  return POINT{units.ClientX(screen.x, form.look.Left), units.ClientY(screen.y, form.look.Top)};
 }
 
 void Win32Backend::ReportPlace(HWND window, Form& form) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
-  const int left = UnscalePosition(origin.x), top = UnscalePosition(origin.y);
+  const int left = Units().ToLeft(origin.x), top = Units().ToTop(origin.y);
   if (left == form.look.Left && top == form.look.Top) return;
   // Kept as the look's place too: a later request for the place the form had is a move again.
   form.look.Left = left;
@@ -261,13 +288,22 @@ void Win32Backend::ReportPlace(HWND window, Form& form) {
 }
 
 void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {
+  const auto area = [](const RECT& r) {
+    return ui::MonitorArea{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  };
+  RECT now{};
+  GetWindowRect(window, &now);
+  const RECT frame = Frame(form.look, dpi, static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+  const ui::MonitorArea place =
+      ui::FollowDpiChange({area(now), area(suggested), area(form.monitor), area(MonitorOf(window)),
+                           form.dpi, dpi, frame.right - frame.left, frame.bottom - frame.top});
   form.dpi = dpi;
-  // The system's rectangle keeps the window on the monitor whose density it now has.
   const HWND placing = placingForm_;
   placingForm_ = window;
-  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, place.Left, place.Top, place.Width, place.Height,
+               SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
   placingForm_ = placing;
+  NoteMonitor(window, form);
   // The text is drawn again with a font made for the new density, not stretched.
   for (auto& [child, label] : labels_) {
     if (GetParent(child) != window) continue;
@@ -307,9 +343,8 @@ std::vector<ui::MonitorArea> Win32Backend::OtherCopiesForms() {
   for (HWND window : OtherCopiesFormsAbove(nullptr)) {
     RECT rect{};
     if (!GetWindowRect(window, &rect)) continue;  // closed meanwhile
-    forms.push_back({UnscalePosition(rect.left), UnscalePosition(rect.top),
-                     UnscalePosition(rect.right - rect.left),
-                     UnscalePosition(rect.bottom - rect.top)});
+    forms.push_back(
+        Units().ToUnits({rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}));
   }
   return forms;
 }
@@ -383,10 +418,10 @@ std::vector<Win32Backend::Stacked> Win32Backend::OwnWindowsStack(HWND form) cons
 
 HWND Win32Backend::CreateLabel(HWND form, const ui::LabelLook& look) {
   const int dpi = FormDpi(form);
-  const HWND window =
-      CreateWindowExA(0, LabelClass(), look.Caption.c_str(), WS_CHILD | WS_VISIBLE,
-                      Scale(look.Left, dpi), Scale(look.Top, dpi), Scale(look.Width, dpi),
-                      Scale(look.Height, dpi), form, nullptr, instance_, nullptr);
+  const HWND window = CreateWindowExA(0, LabelClass(), look.Caption.c_str(), WS_CHILD | WS_VISIBLE,
+                                      ui::ToPixels(look.Left, dpi), ui::ToPixels(look.Top, dpi),
+                                      ui::ToPixels(look.Width, dpi), ui::ToPixels(look.Height, dpi),
+                                      form, nullptr, instance_, nullptr);
   if (!window) throw Exception("Cannot create the label " + look.Caption);
   Label& label = labels_[window] = Label{look, nullptr};
   FitLabelFont(window, label);
@@ -413,8 +448,9 @@ void Win32Backend::UpdateLabel(HWND window, const ui::LabelLook& look) {
 void Win32Backend::PlaceLabel(HWND window, const Label& label) const {
   const ui::LabelLook& look = label.look;
   const int dpi = FormDpi(GetParent(window));
-  SetWindowPos(window, nullptr, Scale(look.Left, dpi), Scale(look.Top, dpi), Scale(look.Width, dpi),
-               Scale(look.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, ui::ToPixels(look.Left, dpi), ui::ToPixels(look.Top, dpi),
+               ui::ToPixels(look.Width, dpi), ui::ToPixels(look.Height, dpi),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HDC Win32Backend::MeasuringDc() {
@@ -432,16 +468,17 @@ void Win32Backend::FitLabelFont(HWND window, Label& label) {
   HFONT fitted = nullptr;
   try {
     // Rendered at the density's size: crisp, not a bitmap stretched by the system.
-    const int wanted = Scale(std::abs(look.FontHeight), dpi);
+    const int wanted = ui::ToPixels(std::abs(look.FontHeight), dpi);
     int measured = 0;
     const int size =
-        wanted == 0 ? 0 : ui::FittingFontSize(wanted, Scale(look.Width, dpi), [&](int pixels) {
-          const HFONT font = MakeFont(look, pixels);
-          if (fitted) DeleteObject(fitted);
-          fitted = font;
-          measured = pixels;
-          return TextWidth(dc, font, look.Caption);
-        });
+        wanted == 0 ? 0
+                    : ui::FittingFontSize(wanted, ui::ToPixels(look.Width, dpi), [&](int pixels) {
+                        const HFONT font = MakeFont(look, pixels);
+                        if (fitted) DeleteObject(fitted);
+                        fitted = font;
+                        measured = pixels;
+                        return TextWidth(dc, font, look.Caption);
+                      });
     if (!fitted || size != measured) {
       const HFONT font = MakeFont(look, size);
       if (fitted) DeleteObject(fitted);
@@ -538,9 +575,8 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
       if (!releasingCapture_ && reinterpret_cast<HWND>(lParam) != window) {
         POINT point;
         GetCursorPos(&point);
-        ScreenToClient(window, &point);
-        form.events->NativeMouseUp(mbLeft, 0, Unscale(point.x, form.dpi),
-                                   Unscale(point.y, form.dpi));
+        const POINT client = ClientUnits(form, point);
+        form.events->NativeMouseUp(mbLeft, 0, client.x, client.y);
       }
       return 0;
     case WM_NCDESTROY:
@@ -559,9 +595,12 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
 bool Win32Backend::MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const Form& form = forms_.at(window);
   ui::NativeEvents* events = form.events;
-  // The message's own client coordinates: right wherever the system has put the window.
-  const int x = Unscale(GET_X_LPARAM(lParam), form.dpi),
-            y = Unscale(GET_Y_LPARAM(lParam), form.dpi);
+  // The message's own client coordinates, right wherever the system has put the window, back on
+  // the screen, and from there in the layer's units.
+  POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(window, &screen);
+  const POINT client = ClientUnits(form, screen);
+  const int x = client.x, y = client.y;
   const TShiftState shift = ShiftOf(wParam);
   switch (message) {
     case WM_LBUTTONDOWN:

@@ -29,8 +29,9 @@ std::optional<std::size_t> Win32Backend::TrackPopupMenu(const std::vector<ui::Me
   SetForegroundWindow(owner);
   // The system keeps the menu on the screen, opening it up or to the left near the edges.
   const PopupOpen open(*this);
-  const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                       ScalePosition(x), ScalePosition(y), 0, owner, nullptr);
+  const BOOL chosen =
+      ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, Units().ToScreenX(x),
+                       Units().ToScreenY(y), 0, owner, nullptr);
   PostMessageA(owner, WM_NULL, 0, 0);
   DestroyMenu(menu);
   if (chosen <= 0) return std::nullopt;

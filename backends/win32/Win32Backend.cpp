@@ -59,11 +59,11 @@ const char* Win32Backend::LabelClass() {
 // ---- the screen and the program ---------------------------------------------------------------
 
 int Win32Backend::ScreenWidth() {
-  return UnscalePosition(GetSystemMetrics(SM_CXSCREEN));
+  return ui::ToUnits(GetSystemMetrics(SM_CXSCREEN), positionDpi_);
 }
 
 int Win32Backend::ScreenHeight() {
-  return UnscalePosition(GetSystemMetrics(SM_CYSCREEN));
+  return ui::ToUnits(GetSystemMetrics(SM_CYSCREEN), positionDpi_);
 }
 
 std::vector<ui::MonitorArea> Win32Backend::Monitors() {
@@ -79,8 +79,7 @@ std::vector<ui::MonitorArea> Win32Backend::Monitors() {
   EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
   std::vector<ui::MonitorArea> monitors;
   for (const RECT& r : rects)
-    monitors.push_back({UnscalePosition(r.left), UnscalePosition(r.top),
-                        UnscalePosition(r.right - r.left), UnscalePosition(r.bottom - r.top)});
+    monitors.push_back(Units().ToUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
   if (monitors.empty()) monitors.push_back({0, 0, ScreenWidth(), ScreenHeight()});
   return monitors;
 }
@@ -94,7 +93,10 @@ std::string Win32Backend::ExecutablePath() {
 void Win32Backend::DisplayChanged() {
   positionDpi_ = PrimaryMonitorDpi();
   // The windows stay where they are on the screen: their places in new units, if they differ.
-  for (auto& [window, form] : forms_) ReportPlace(window, form);
+  for (auto& [window, form] : forms_) {
+    NoteMonitor(window, form);
+    ReportPlace(window, form);
+  }
   ui::DisplayChanged();  // brings back a form left on no monitor
 }
 

@@ -16,6 +16,7 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "ScreenUnits.h"
 #include "System.h"
 #include "WakeTimer.h"
 
@@ -66,6 +67,7 @@ class Win32Backend final : public ui::Backend {
     ui::FormLook look;  // what the components asked for, and where the system moved the form since
     HBRUSH background;  // made again only when the colour changes
     int dpi;            // of the monitor the system lays the window out for
+    RECT monitor;       // that monitor (NoteMonitor)
   };
   struct Label {
     ui::LabelLook look;
@@ -90,8 +92,13 @@ class Win32Backend final : public ui::Backend {
   static void PositionChanging(HWND window, WINDOWPOS& change);
   void PositionChanged(HWND window, const WINDOWPOS& change);
   void ApplyFormLook(HWND window, Form& form, const ui::FormLook& look);
-  // The system moved the form to a monitor of another density, or changed its monitor's density.
+  // The system moved the form to a monitor of another density, or changed its monitor's density:
+  // the form goes where ui::FollowDpiChange says.
   void DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested);
+  // The monitor the system lays the window out for.
+  static RECT MonitorOf(HWND window);
+  // Notes it as the one the form is laid out for, if it is of the form's density.
+  void NoteMonitor(HWND window, Form& form);
   // The monitors, or the primary's density, changed.
   void DisplayChanged();
   // Where the form is, in the layer's units, reported to the components if that is not where
@@ -144,19 +151,16 @@ class Win32Backend final : public ui::Backend {
   std::vector<HWND> DisableForms();
   static void EnableForms(const std::vector<HWND>& forms);
 
-  // The layer's units are pixels at 96 DPI. When monitors differ in density:
-  // - sizes, and the mouse's client coordinates, are scaled by the density of the window's own
-  //   monitor (Scale, Unscale): the clock is as large, and its text as crisp, on every monitor;
-  // - screen positions are scaled by the primary monitor's density about its top-left corner
-  //   (ScalePosition, UnscalePosition), as are ScreenWidth/Height and Monitors(): one scale for
-  //   the whole desktop, so a form at ScreenWidth() - Width sits exactly in the primary's corner
-  //   and every position names one place. (On a monitor of another density than the primary's,
-  //   a drag therefore moves the form by the ratio of the two densities and catches up with the
-  //   pointer at the next moves.)
-  static int Scale(int value, int dpi) { return MulDiv(value, dpi, 96); }
-  static int Unscale(int value, int dpi) { return MulDiv(value, 96, dpi); }
-  int ScalePosition(int value) const { return MulDiv(value, positionDpi_, 96); }
-  int UnscalePosition(int value) const { return MulDiv(value, 96, positionDpi_); }
+  // The layer's units are pixels at 96 DPI (ui/ScreenUnits.h). When monitors differ in density,
+  // sizes are scaled by the density of the window's own monitor (ui::ToPixels with the form's
+  // dpi): the clock is as large, and its text as crisp, on every monitor. Screen positions, the
+  // mouse's among them, are scaled by the primary monitor's density about its top-left corner
+  // (Units()), as are ScreenWidth/Height and Monitors(): one scale for the whole desktop, so a
+  // form at ScreenWidth() - Width sits exactly in the primary's corner, every position names one
+  // place, and a drag moves the form by as much as the pointer went on every monitor.
+  ui::ScreenUnits Units() const { return ui::ScreenUnits(0, 0, positionDpi_); }
+  // The pointer at a screen point in the form's client coordinates, in the layer's units.
+  POINT ClientUnits(const Form& form, POINT screen) const;
 
   HINSTANCE instance_;
   int positionDpi_;                                                         // the primary monitor's

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -477,8 +478,8 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   const int at144 = InkHeight(faceAt144, face);
   EXPECT_TRUE(ScaledBy(at144, at96, 150)) << at144 << " rows, " << at96 << " at 96 DPI";
   EXPECT_TRUE(RenderedNotStretched(faceAt144, faceAt96));
-  // A drag moves it from its new place by the pointer's distance (the units differ from the
-  // pointer's pixels on a monitor of another density: a few pixels behind), still 90 × 36.
+  // A drag moves it from its new place by the pointer's distance, to the pixel (the mouse is
+  // measured in the units of places, whatever the density of the clock's monitor), still 90 × 36.
   const Rect from = session.Geometry(clock);
   Drag(clock, -50, -40,
        {.steps = 5, .pause = 50ms, .hold = 50ms, .grip = {from.width / 2, from.height / 2}});
@@ -490,13 +491,20 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
       [&] {
         return std::sscanf(Window()["rect"].c_str(), "%d,%d,%d,%d", &left, &top, &right, &bottom) ==
                    4 &&
-               std::abs(left - 1140) <= 6 && std::abs(top - 948) <= 6;
+               std::abs(left - 1140) <= 1 && std::abs(top - 948) <= 1;
       },
       30s, [&] { return "at " + std::to_string(left) + "," + std::to_string(top); }));
   EXPECT_EQ(right - left, 90);
   EXPECT_EQ(bottom - top, 36);
+  // Its monitor (Wine's one) back at 96 DPI under it: it keeps to the nearer corner, its distances
+  // from the right and bottom edges the same in the layer's units (50 and 40 pixels at 144 DPI are
+  // 33 and 27 at 96), not the suggested place.
   program.ProbeLines({"dpi-changed", "96", "1180", "960", "1240", "984"});
-  EXPECT_EQ(Window()["rect"], "1180,960,1240,984") << "back at 96 DPI: 60 x 24";
+  const int newLeft = 1280 - 60 - static_cast<int>(std::lround((1280 - right) * 96 / 144.0)),
+            newTop = 1024 - 24 - static_cast<int>(std::lround((1024 - bottom) * 96 / 144.0));
+  EXPECT_EQ(Window()["rect"], std::to_string(newLeft) + "," + std::to_string(newTop) + "," +
+                                  std::to_string(newLeft + 60) + "," + std::to_string(newTop + 24))
+      << "back at 96 DPI: 60 x 24";
 }
 
 TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner) {

@@ -1,0 +1,38 @@
+#include "DensityPlace.h"
+
+#include "ScreenUnits.h"
+
+namespace ui {
+namespace {
+
+int Anchored(int start, int size, int newSize, int monitorStart, int monitorSize, int dpiBefore,
+             int dpiAfter) {
+  const int monitorEnd = monitorStart + monitorSize;
+  if (start + size / 2 < monitorStart + monitorSize / 2)
+    return monitorStart + Rescaled(start - monitorStart, dpiBefore, dpiAfter);
+  return monitorEnd - newSize - Rescaled(monitorEnd - start - size, dpiBefore, dpiAfter);
+}
+
+}  // namespace
+
+MonitorArea Reanchored(const MonitorArea& window, int newWidth, int newHeight,
+                       const MonitorArea& monitor, int dpiBefore, int dpiAfter) {
+  return {Anchored(window.Left, window.Width, newWidth, monitor.Left, monitor.Width, dpiBefore,
+                   dpiAfter),
+          Anchored(window.Top, window.Height, newHeight, monitor.Top, monitor.Height, dpiBefore,
+                   dpiAfter),
+          newWidth, newHeight};
+}
+
+MonitorArea FollowDpiChange(const DpiChange& change) {
+  const MonitorArea& was = change.laidOutFor;
+  const MonitorArea& now = change.monitor;
+  const bool samePlace = was.Left == now.Left && was.Top == now.Top && was.Width == now.Width &&
+                         was.Height == now.Height;
+  if (samePlace)
+    return Reanchored(change.window, change.newWidth, change.newHeight, now, change.dpiBefore,
+                      change.dpiAfter);
+  return {change.suggested.Left, change.suggested.Top, change.newWidth, change.newHeight};
+}
+
+}  // namespace ui
