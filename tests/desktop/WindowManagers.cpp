@@ -170,6 +170,8 @@ void XSession::StartWindowManager() {
       break;
   }
   const ::Window root = DefaultRootWindow(display_);
+  // What it was last waited for: said when it never comes.
+  std::string awaited = "its announcement (_NET_SUPPORTING_WM_CHECK)";
   bool ready = WaitFor([&] { return !Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty(); });
   // A window manager announces itself before the rest of its start (KWin: its compositor,
   // workspaces and decorations, which take it up to seconds more on a busy machine; openbox: a
@@ -177,12 +179,18 @@ void XSession::StartWindowManager() {
   // ready once a window of ours has come and gone through its hands, and KWin's and xfwm4's
   // compositor runs (both composite here by default; KWin through Mesa's software OpenGL on Xvfb).
   const bool kwin = manager_ == WindowManager::KWin || manager_ == WindowManager::KWinWayland;
-  if (ready && (kwin || manager_ == WindowManager::Xfwm4))
+  if (ready && (kwin || manager_ == WindowManager::Xfwm4)) {
+    awaited = "its compositor";
     ready = WaitFor([this] { return Composited(); });
-  if (ready && manager_ != WindowManager::GnomeWayland) ready = ManagesANewWindow();
+  }
+  if (ready && manager_ != WindowManager::GnomeWayland) {
+    awaited = "a new window managed and let go";
+    ready = ManagesANewWindow();
+  }
   // KWin starts with one workspace here; two, as `xdotool set_num_desktops 2` asks, let a
   // scenario send a window to another.
   if (ready && kwin) {
+    awaited = "two workspaces";
     AskWindowManager(root, "_NET_NUMBER_OF_DESKTOPS", {2});
     ready = WaitFor([&] {
       return Cardinals(root, "_NET_NUMBER_OF_DESKTOPS").size() == 1 &&
@@ -191,11 +199,20 @@ void XSession::StartWindowManager() {
   }
   // gnome-shell opens its overview at its start; the desktop shows once it is closed.
   if (ready && manager_ == WindowManager::GnomeWayland) {
+    awaited = "its overview closed";
     Process leave({DORVANE_SOURCE "/tests/desktop/compositor.py", "leave-overview"},
                   {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
     ready = WaitFor([&] { return leave.Poll().has_value(); }, 90s) && leave.Poll() == 0;
   }
-  if (!ready) throw std::runtime_error(name + " did not start");
+  if (!ready) {
+    // Whether it is still there tells a slow start from one that failed.
+    std::string state = "started by no process of ours";
+    if (windowManager_.Pid() > 0) {
+      const std::optional<int> ended = windowManager_.Poll();
+      state = ended ? "it ended with status " + std::to_string(*ended) : "it still runs";
+    }
+    throw std::runtime_error(name + " did not start: waited for " + awaited + "; " + state);
+  }
 }
 
 void XSession::StartScaledSession() {
