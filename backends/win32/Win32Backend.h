@@ -4,7 +4,11 @@
 //
 //   Win32Backend.cpp   the screen, the window classes, the application window, the loop and time
 //   Dpi.cpp            the densities of the system, its monitors and windows
-//   FormWindows.cpp    forms and labels: their look, painting, the mouse, moves and stacking
+//   FormWindows.cpp    forms: their look, where they are, moves and density changes
+//   Labels.cpp         labels: their place, fitted font and painting
+//   FormMessages.cpp   the forms' and labels' window procedures: the mouse, closing, activation
+//   Raise.cpp          the raise each second, among our own windows and other copies' forms
+//   OtherCopies.cpp    other running copies' forms, and the turn each takes to show its first
 //   PopupMenu.cpp      the context menu
 //   ModalBoxes.cpp     message boxes and the custom-time dialog (InputDialog.cpp), modal
 //   BoxPlacement.cpp   where they open
