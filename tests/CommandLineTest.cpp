@@ -15,7 +15,7 @@ using cases::kAnswerCases;
 using cases::kStartCases;
 
 TEST(CommandLine, ANumberStartsThatCountdownAsIfChosenInTheMenu) {
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
   for (const cases::StartCase& c : kStartCases) {
     desktop.Reset();
     int marked = -1;
@@ -42,7 +42,7 @@ TEST(CommandLine, ANumberStartsThatCountdownAsIfChosenInTheMenu) {
 }
 
 TEST(CommandLine, HelpVersionAndRefusalsAnswerWithoutAWindow) {
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
   for (const cases::AnswerCase& c : kAnswerCases) {
     const std::string shown = testing::PrintToString(c.words);
     desktop.Reset();
@@ -67,7 +67,7 @@ TEST(CommandLine, HelpVersionAndRefusalsAnswerWithoutAWindow) {
 }
 
 TEST(CommandLine, AnInstalledLowerCaseProgramStillTitlesItsBoxesDorvane) {
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
   desktop.Reset();
   desktop.executablePath = "/usr/bin/dorvane";
   desktop.script.push_back([&] { EXPECT_EQ(Application->Title(), "Dorvane"); });

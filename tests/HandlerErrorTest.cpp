@@ -8,7 +8,7 @@ namespace {
 // Whatever a handler lets out is shown, and the clock goes on as before.
 struct FaultyHandler {
   const char* what;
-  std::function<void(WindowTest&, headless::Desktop&)> plantAndTrigger;
+  std::function<void(WindowTest&, headless::FakeDesktop&)> plantAndTrigger;
 };
 
 class HandlerError : public WindowTest, public testing::WithParamInterface<FaultyHandler> {};
@@ -29,20 +29,20 @@ void Fail(TObject*) {
 INSTANTIATE_TEST_SUITE_P(
     Of, HandlerError,
     testing::Values(FaultyHandler{"MousePress",
-                                  [](WindowTest&, headless::Desktop& desktop) {
+                                  [](WindowTest&, headless::FakeDesktop& desktop) {
                                     Form1->Label1->OnMouseDown = [](TObject* sender, TMouseButton,
                                                                     TShiftState, int,
                                                                     int) { Fail(sender); };
                                     desktop.Click(mbLeft, 1880, 1070);
                                   }},
                     FaultyHandler{"MenuCommand",
-                                  [](WindowTest&, headless::Desktop& desktop) {
+                                  [](WindowTest&, headless::FakeDesktop& desktop) {
                                     Form1->About1->OnClick = Fail;
                                     desktop.ChooseFromContextMenu(1880, 1070, "About");
                                   }},
                     FaultyHandler{
                         "Dialog",
-                        [](WindowTest&, headless::Desktop& desktop) {
+                        [](WindowTest&, headless::FakeDesktop& desktop) {
                           desktop.queryAnswers.push_back(
                               [](const headless::QueryShown&) -> std::optional<std::string> {
                                 throw Exception("Handler failed");
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                           desktop.ChooseFromContextMenu(1880, 1070, "Custom time");
                         }},
                     FaultyHandler{"SystemMove",
-                                  [](WindowTest&, headless::Desktop& desktop) {
+                                  [](WindowTest&, headless::FakeDesktop& desktop) {
                                     Form1->Label1->OnMouseMove = [](TObject* sender, TShiftState,
                                                                     int, int) { Fail(sender); };
                                     desktop.MoveBySystem(desktop.FirstForm(), 10, 10);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultyHandler>& param) { return param.param.what; });
 
 TEST(HandlerErrorInTheProgram, LeavesTheMessageLoopRunning) {
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
   desktop.Reset();
   bool ranAfterTheError = false;
   desktop.script.push_back([&] {

@@ -12,7 +12,7 @@ namespace {
 class ProgramTest : public testing::Test {
  protected:
   void SetUp() override { desktop.Reset(); }
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
 };
 
 TEST_F(ProgramTest, ExitEndsTheRunningProgramWithStatusZero) {
@@ -37,10 +37,10 @@ TEST_F(ProgramTest, ExitEndsTheRunningProgramWithStatusZero) {
 // Every way of closing the clock ends the program: its own Exit row, a close of its window by the
 // system (its close button, Alt+F4, another program) and the system's request that the program end.
 TEST_F(ProgramTest, EveryWayOfClosingEndsTheProgram) {
-  const std::vector<std::pair<std::string, std::function<void(headless::Desktop&)>>> ways = {
-      {"Exit", [](headless::Desktop& d) { d.ChooseFromContextMenu(1880, 1070, "Exit"); }},
-      {"the window closed", [](headless::Desktop& d) { d.CloseBySystem(d.FirstForm()); }},
-      {"the program ended", [](headless::Desktop& d) { d.EndProgramBySystem(); }},
+  const std::vector<std::pair<std::string, std::function<void(headless::FakeDesktop&)>>> ways = {
+      {"Exit", [](headless::FakeDesktop& d) { d.ChooseFromContextMenu(1880, 1070, "Exit"); }},
+      {"the window closed", [](headless::FakeDesktop& d) { d.CloseBySystem(d.FirstForm()); }},
+      {"the program ended", [](headless::FakeDesktop& d) { d.EndProgramBySystem(); }},
   };
   for (const auto& [way, close] : ways) {
     desktop.Reset();

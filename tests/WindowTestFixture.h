@@ -17,7 +17,7 @@ class WindowTest : public testing::Test {
   // The fake desktop's monitors and densities, set before the program starts.
   virtual void SetUpDesktop() {}
 
-  headless::Desktop& desktop = headless::TheDesktop();
+  headless::FakeDesktop& desktop = headless::TheFakeDesktop();
   HWND form = nullptr;
   HWND label = nullptr;
 

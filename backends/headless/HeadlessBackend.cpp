@@ -11,28 +11,28 @@
 
 namespace headless {
 
-Desktop& TheDesktop() {
-  static Desktop desktop;
+FakeDesktop& TheFakeDesktop() {
+  static FakeDesktop desktop;
   return desktop;
 }
 
-void Desktop::Reset() {
-  *this = Desktop();
+void FakeDesktop::Reset() {
+  *this = FakeDesktop();
 }
 
-Window& Desktop::At(HWND handle) {
+Window& FakeDesktop::At(HWND handle) {
   const auto found = windows.find(handle);
   if (found == windows.end()) throw std::out_of_range("no such window");
   return found->second;
 }
 
-HWND Desktop::FirstForm() const {
+HWND FakeDesktop::FirstForm() const {
   for (HWND handle : creationOrder)
     if (windows.at(handle).kind == Window::Kind::Form) return handle;
   return nullptr;
 }
 
-HWND Desktop::LabelOf(HWND form) const {
+HWND FakeDesktop::LabelOf(HWND form) const {
   for (HWND handle : creationOrder) {
     const Window& window = windows.at(handle);
     if (window.kind == Window::Kind::Label && window.parent == form) return handle;
@@ -40,7 +40,7 @@ HWND Desktop::LabelOf(HWND form) const {
   return nullptr;
 }
 
-HWND Desktop::NewWindow(Window window) {
+HWND FakeDesktop::NewWindow(Window window) {
   // Never reused, not even after Reset, as a real system would not hand out a stale handle.
   static std::uintptr_t nextHandle = 0x100;
   const HWND handle = reinterpret_cast<HWND>(nextHandle);
@@ -52,7 +52,7 @@ HWND Desktop::NewWindow(Window window) {
 
 // ---- time ----
 
-void Desktop::Advance(ui::TimePoint milliseconds) {
+void FakeDesktop::Advance(ui::TimePoint milliseconds) {
   const ui::TimePoint target = now + milliseconds;
   while (wakeAt && *wakeAt <= target) {
     if (*wakeAt > now) now = *wakeAt;
@@ -62,7 +62,7 @@ void Desktop::Advance(ui::TimePoint milliseconds) {
   now = target;
 }
 
-void Desktop::WakeAt(ui::TimePoint deadline) {
+void FakeDesktop::WakeAt(ui::TimePoint deadline) {
   if (refuseTimers) throw Exception("Not enough timers available");
   ++wakeRequests;
   wakeAt = deadline;
@@ -70,17 +70,17 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
 
 // ---- windows ----
 
-HWND Desktop::CreateApplicationWindow(const std::string& title) {
+HWND FakeDesktop::CreateApplicationWindow(const std::string& title) {
   Window window(Window::Kind::Application);
   window.title = title;
   return NewWindow(std::move(window));
 }
 
-void Desktop::SetApplicationTitle(HWND application, const std::string& title) {
+void FakeDesktop::SetApplicationTitle(HWND application, const std::string& title) {
   At(application).title = title;
 }
 
-HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
+HWND FakeDesktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   if (beforeCreateForm) beforeCreateForm();
   Window window(Window::Kind::Form);
   window.events = &events;
@@ -95,7 +95,7 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   return NewWindow(std::move(window));
 }
 
-void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
+void FakeDesktop::UpdateForm(HWND form, const ui::FormLook& look) {
   Window& window = At(form);
   window.form = look;
   ++window.updates;
@@ -104,18 +104,18 @@ void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
 
 // ---- densities ----
 
-int Desktop::DensityOf(std::size_t monitor) const {
+int FakeDesktop::DensityOf(std::size_t monitor) const {
   if (!kDensityPerMonitor) monitor = 0;
   return monitor < densities.size() ? densities[monitor] : ui::kLayerDpi;
 }
 
-std::vector<ui::MonitorArea> Desktop::MonitorPixels() const {
+std::vector<ui::MonitorArea> FakeDesktop::MonitorPixels() const {
   std::vector<ui::MonitorArea> monitors{{0, 0, screenWidth, screenHeight}};
   monitors.insert(monitors.end(), otherMonitors.begin(), otherMonitors.end());
   return monitors;
 }
 
-std::size_t Desktop::MonitorOf(const ui::MonitorArea& area) const {
+std::size_t FakeDesktop::MonitorOf(const ui::MonitorArea& area) const {
   const std::vector<ui::MonitorArea> monitors = MonitorPixels();
   if (!kDensityPerMonitor) {
     const ui::MonitorArea* holding =
@@ -138,7 +138,7 @@ std::size_t Desktop::MonitorOf(const ui::MonitorArea& area) const {
   return most;
 }
 
-void Desktop::PlaceForm(Window& window) {
+void FakeDesktop::PlaceForm(Window& window) {
   const ui::ScreenUnits units = Units();
   const ui::FormLook& look = window.form;
   window.area = {units.ToScreenX(look.Left), units.ToScreenY(look.Top),
@@ -146,7 +146,7 @@ void Desktop::PlaceForm(Window& window) {
   if (kDensityPerMonitor) FollowMonitorDensity(window);
 }
 
-void Desktop::FollowMonitorDensity(Window& window) {
+void FakeDesktop::FollowMonitorDensity(Window& window) {
   const std::size_t index = MonitorOf(window.area);
   const ui::MonitorArea monitor = MonitorPixels()[index];
   const int dpi = DensityOf(index);
@@ -164,7 +164,7 @@ void Desktop::FollowMonitorDensity(Window& window) {
   ReportPlace(window, Units());
 }
 
-void Desktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
+void FakeDesktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
   const int left = units.ToLeft(window.area.Left), top = units.ToTop(window.area.Top);
   if (left == window.form.Left && top == window.form.Top) return;
   window.form.Left = left;
@@ -172,7 +172,7 @@ void Desktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
   if (window.events) window.events->NativeMoved(left, top);
 }
 
-void Desktop::ChangeDensity(std::size_t monitor, int dpi) {
+void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
   if (!kDensityPerMonitor) monitor = 0;  // X: the screen's one density
   const int before = DensityOf(monitor);
   if (densities.size() <= monitor) densities.resize(monitor + 1, ui::kLayerDpi);
@@ -198,12 +198,12 @@ void Desktop::ChangeDensity(std::size_t monitor, int dpi) {
     if (window.kind == Window::Kind::Form && !window.destroyed) ReportPlace(window, Units());
   ui::DisplayChanged();
 }
-void Desktop::ShowForm(HWND form) {
+void FakeDesktop::ShowForm(HWND form) {
   At(form).visible = true;
   if (std::find(stacking.begin(), stacking.end(), form) == stacking.end()) stacking.push_back(form);
 }
 
-void Desktop::DestroyForm(HWND form) {
+void FakeDesktop::DestroyForm(HWND form) {
   Window& window = At(form);
   window.destroyed = true;
   window.visible = false;
@@ -212,23 +212,23 @@ void Desktop::DestroyForm(HWND form) {
   if (captured_ == form) captured_ = nullptr;
 }
 
-HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
+HWND FakeDesktop::CreateLabel(HWND form, const ui::LabelLook& look) {
   Window window(Window::Kind::Label);
   window.parent = form;
   window.label = look;
   return NewWindow(std::move(window));
 }
 
-void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
+void FakeDesktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
   Window& window = At(label);
   window.label = look;
   ++window.updates;
 }
 
-void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
+void FakeDesktop::SetExStyle(HWND window, std::uint32_t exStyle) {
   At(window).exStyle = exStyle;
 }
-void Desktop::RaiseTopmost(HWND window) {
+void FakeDesktop::RaiseTopmost(HWND window) {
   ++At(window).raises;
   const auto self = std::find(stacking.begin(), stacking.end(), window);
   if (self == stacking.end()) return;  // not shown
@@ -275,16 +275,17 @@ void Desktop::RaiseTopmost(HWND window) {
                   window);
 }
 
-bool Desktop::OpenDocument(const std::string& address) {
+bool FakeDesktop::OpenDocument(const std::string& address) {
   documentsOpened.push_back(address);
   return true;
 }
 
 // ---- loop, menus and dialogs ----
 
-class Desktop::OpenWindow {
+class FakeDesktop::OpenWindow {
  public:
-  OpenWindow(Desktop& desktop, Window::Kind kind, const ui::MonitorArea& area) : desktop_(desktop) {
+  OpenWindow(FakeDesktop& desktop, Window::Kind kind, const ui::MonitorArea& area)
+      : desktop_(desktop) {
     Window window(kind);
     window.area = area;
     window.visible = true;
@@ -302,7 +303,7 @@ class Desktop::OpenWindow {
   HWND Handle() const { return handle_; }
 
  private:
-  Desktop& desktop_;
+  FakeDesktop& desktop_;
   HWND handle_;
 };
 
@@ -312,7 +313,7 @@ constexpr int kMenuWidth = 150, kMenuRowHeight = 18;
 constexpr int kBoxWidth = 320, kBoxHeight = 130;
 }  // namespace
 
-void Desktop::RunMessageLoop() {
+void FakeDesktop::RunMessageLoop() {
   loopRunning = true;
   while (!quitRequested) {
     if (script.empty()) {
@@ -326,7 +327,7 @@ void Desktop::RunMessageLoop() {
   loopRunning = false;
 }
 
-void Desktop::QuitMessageLoop() {
+void FakeDesktop::QuitMessageLoop() {
   quitRequested = true;
 }
 
@@ -371,8 +372,8 @@ ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
 }  // namespace
 #endif
 
-std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
-                                                   int y) {
+std::optional<std::size_t> FakeDesktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                                       int y) {
   // Placed as the program's own system places its menu, on this desktop's monitors.
   const int height = kMenuRowHeight * static_cast<int>(rows.size());
   const ui::ScreenUnits units = Units();
@@ -386,7 +387,7 @@ std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow
   return answer(menus.back());
 }
 
-void Desktop::ChooseMenuCaption(const std::string& caption) {
+void FakeDesktop::ChooseMenuCaption(const std::string& caption) {
   menuAnswers.push_back([caption](const MenuShown& menu) -> std::optional<std::size_t> {
     for (std::size_t row = 0; row < menu.rows.size(); ++row)
       if (menu.rows[row].Caption == caption) {
@@ -397,9 +398,9 @@ void Desktop::ChooseMenuCaption(const std::string& caption) {
   });
 }
 
-class Desktop::OpenBox {
+class FakeDesktop::OpenBox {
  public:
-  explicit OpenBox(Desktop& desktop)
+  explicit OpenBox(FakeDesktop& desktop)
       : desktop_(desktop), window_(desktop, Window::Kind::Box, Area(desktop)) {
     std::vector<ui::FormInput> forms;
     std::vector<bool> formsStayOnTop;
@@ -422,15 +423,16 @@ class Desktop::OpenBox {
   HWND Handle() const { return window_.Handle(); }
 
  private:
-  static ui::MonitorArea Area(Desktop& desktop) {
+  static ui::MonitorArea Area(FakeDesktop& desktop) {
     return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.MonitorPixels());
   }
-  Desktop& desktop_;
+  FakeDesktop& desktop_;
   OpenWindow window_;
   std::vector<HWND> blocked_;
 };
 
-bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+bool FakeDesktop::InputQuery(const std::string& title, const std::string& prompt,
+                             std::string& value) {
   const OpenBox dialog(*this);
   queries.push_back({title, prompt, value, dialog.Handle()});
   if (queryAnswers.empty()) return false;
@@ -442,8 +444,8 @@ bool Desktop::InputQuery(const std::string& title, const std::string& prompt, st
   return true;
 }
 
-void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
-                             ui::MessageKind kind) {
+void FakeDesktop::ShowMessageBox(const std::string& title, const std::string& text,
+                                 ui::MessageKind kind) {
   const OpenBox box(*this);
   messages.push_back({title, text, kind, box.Handle()});
   if (whileMessageShown) whileMessageShown(messages.back());
@@ -451,7 +453,7 @@ void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
 
 // ---- the mouse ----
 
-HWND Desktop::FormAt(int x, int y) const {
+HWND FakeDesktop::FormAt(int x, int y) const {
   // The topmost window under the pointer gets the press; it may be no form of ours.
   for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
     const ui::MonitorArea a = AreaOf(*it);
@@ -462,8 +464,8 @@ HWND Desktop::FormAt(int x, int y) const {
   return nullptr;
 }
 
-void Desktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event,
-                      int x, int y) {
+void FakeDesktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&, int, int)>& event,
+                          int x, int y) {
   if (!form) return;
   Window& window = At(form);
   if (!window.events) return;
@@ -486,7 +488,7 @@ TShiftState ButtonFlag(TMouseButton button) {
 }
 }  // namespace
 
-void Desktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
+void FakeDesktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
   if (!form) return;
   captured_ = form;
@@ -497,14 +499,14 @@ void Desktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
       x, y);
 }
 
-void Desktop::Move(int x, int y) {
+void FakeDesktop::Move(int x, int y) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
   Deliver(
       form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseMove(buttons_, cx, cy); }, x,
       y);
 }
 
-void Desktop::Release(TMouseButton button, int x, int y) {
+void FakeDesktop::Release(TMouseButton button, int x, int y) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
   buttons_ &= ~ButtonFlag(button);
   if (!buttons_) captured_ = nullptr;
@@ -513,23 +515,23 @@ void Desktop::Release(TMouseButton button, int x, int y) {
       x, y);
 }
 
-void Desktop::Click(TMouseButton button, int x, int y) {
+void FakeDesktop::Click(TMouseButton button, int x, int y) {
   Press(button, x, y);
   Release(button, x, y);
 }
 
-void Desktop::DoubleClick(int x, int y) {
+void FakeDesktop::DoubleClick(int x, int y) {
   Click(mbLeft, x, y);
   Press(mbLeft, x, y, true);
   Release(mbLeft, x, y);
 }
 
-void Desktop::ChooseFromContextMenu(int x, int y, const std::string& caption) {
+void FakeDesktop::ChooseFromContextMenu(int x, int y, const std::string& caption) {
   ChooseMenuCaption(caption);
   Click(mbRight, x, y);
 }
 
-void Desktop::MoveBySystem(HWND form, int left, int top) {
+void FakeDesktop::MoveBySystem(HWND form, int left, int top) {
   Window& window = At(form);
   window.area.Left = left;
   window.area.Top = top;
@@ -540,16 +542,16 @@ void Desktop::MoveBySystem(HWND form, int left, int top) {
   if (window.events) window.events->NativeMoved(window.form.Left, window.form.Top);
 }
 
-void Desktop::CloseBySystem(HWND form) {
+void FakeDesktop::CloseBySystem(HWND form) {
   Window& window = At(form);
   if (window.events) window.events->NativeCloseRequest();
 }
 
-void Desktop::EndProgramBySystem() {
+void FakeDesktop::EndProgramBySystem() {
   ui::ApplicationCloseRequest();
 }
 
-void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others) {
+void FakeDesktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others) {
   screenWidth = width;
   screenHeight = height;
   otherMonitors = std::move(others);
@@ -561,7 +563,7 @@ void Desktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> 
   ui::DisplayChanged();
 }
 
-HWND Desktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
   Window window(kind);
   window.area = area;
   window.visible = true;
@@ -570,21 +572,21 @@ HWND Desktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
   return handle;
 }
 
-HWND Desktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
   return OpenOnTop(Window::Kind::OtherProgram, area);
 }
 
-HWND Desktop::OpenUnmanagedWindow(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenUnmanagedWindow(const ui::MonitorArea& area) {
   const HWND handle = OpenOnTop(Window::Kind::OtherProgram, area);
   At(handle).unmanaged = true;
   return handle;
 }
 
-HWND Desktop::OpenOtherCopyForm(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOtherCopyForm(const ui::MonitorArea& area) {
   return OpenOnTop(Window::Kind::OtherCopy, area);
 }
 
-std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
+std::vector<ui::MonitorArea> FakeDesktop::OtherCopiesForms() {
   std::vector<ui::MonitorArea> forms;
   for (HWND shown : stacking)
     if (windows.at(shown).kind == Window::Kind::OtherCopy)
@@ -592,7 +594,7 @@ std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
   return forms;
 }
 
-void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
+void FakeDesktop::ApartFromOtherCopies(const std::function<void()>& work) {
   if (copyStartingTogether) {
     OpenOtherCopyForm(*copyStartingTogether);
     copyStartingTogether.reset();
@@ -600,25 +602,25 @@ void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
   work();
 }
 
-void Desktop::BringToTop(HWND window) {
+void FakeDesktop::BringToTop(HWND window) {
   if (std::erase(stacking, window) == 0) throw std::invalid_argument("the window is not shown");
   stacking.push_back(window);
 }
 
-bool Desktop::IsAbove(HWND upper, HWND lower) const {
+bool FakeDesktop::IsAbove(HWND upper, HWND lower) const {
   const auto u = std::find(stacking.begin(), stacking.end(), upper);
   const auto l = std::find(stacking.begin(), stacking.end(), lower);
   if (u == stacking.end() || l == stacking.end()) throw std::invalid_argument("not stacked");
   return u > l;
 }
 
-ui::MonitorArea Desktop::AreaOf(HWND handle) const {
+ui::MonitorArea FakeDesktop::AreaOf(HWND handle) const {
   const auto found = windows.find(handle);
   if (found == windows.end()) throw std::out_of_range("no such window");
   return found->second.area;
 }
 
-std::vector<ui::MonitorArea> Desktop::Monitors() {
+std::vector<ui::MonitorArea> FakeDesktop::Monitors() {
   std::vector<ui::MonitorArea> monitors;
   for (const ui::MonitorArea& pixels : MonitorPixels()) monitors.push_back(Units().ToUnits(pixels));
   return monitors;
@@ -627,5 +629,5 @@ std::vector<ui::MonitorArea> Desktop::Monitors() {
 }  // namespace headless
 
 ui::Backend& ui::CurrentBackend() {
-  return headless::TheDesktop();
+  return headless::TheFakeDesktop();
 }

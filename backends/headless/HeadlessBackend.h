@@ -79,7 +79,7 @@ struct MessageShown {
   HWND window;  // stacked while the box is open
 };
 
-class Desktop final : public ui::Backend {
+class FakeDesktop final : public ui::Backend {
  public:
   // Forgets every window and record; the clock goes back to 0. Call before each test.
   void Reset();
@@ -233,6 +233,6 @@ class Desktop final : public ui::Backend {
   TShiftState buttons_ = 0;
 };
 
-Desktop& TheDesktop();
+FakeDesktop& TheFakeDesktop();
 
 }  // namespace headless

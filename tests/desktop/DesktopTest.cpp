@@ -632,7 +632,7 @@ testing::AssertionResult BothReadable(const XSession& session, const Rect& red, 
       });
 }
 
-TwoClocks StartTwoClocks(Desktop& desktop) {
+TwoClocks StartTwoClocks(DesktopDriver& desktop) {
   XSession& session = desktop.Session();
   const ::Window first = desktop.StartClock();
   const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};

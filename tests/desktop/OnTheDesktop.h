@@ -1,7 +1,7 @@
 #pragma once
-// The fixture every scenario derives from: a Desktop (an X session under the run's window manager,
-// with the run's program) and what a user does with it, written once: starting the clock, its
-// menu, a drag, and waits whose failure says what was awaited and what was seen last.
+// The fixture every scenario derives from: a DesktopDriver (an X session under the run's window
+// manager, with the run's program) and what a user does with it, written once: starting the clock,
+// its menu, a drag, and waits whose failure says what was awaited and what was seen last.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Desktop.h"
+#include "DesktopDriver.h"
 
 namespace e2e {
 
@@ -65,7 +65,7 @@ class OnTheDesktop : public testing::Test {
     return [this, window] { return testing::PrintToString(session.Geometry(window)); };
   }
 
-  Desktop desktop;
+  DesktopDriver desktop;
   XSession& session = desktop.Session();
 };
 

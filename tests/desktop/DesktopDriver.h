@@ -21,11 +21,11 @@ using namespace menu_rows;
 constexpr const char* kQueryTitle = "Please enter the countdown number of minutes.";
 constexpr const char* kBoxTitle = "Dorvane";
 
-class Desktop {
+class DesktopDriver {
  public:
   // At an output scale of 2 under a Wayland compositor: a user's 200 % session (XSession).
-  explicit Desktop(XServer server = XServer::Xvfb, int outputScale = 1);
-  ~Desktop();
+  explicit DesktopDriver(XServer server = XServer::Xvfb, int outputScale = 1);
+  ~DesktopDriver();
 
   XSession& Session() { return *session_; }
   Program& TheProgram() { return *program_; }

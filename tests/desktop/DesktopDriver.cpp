@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "DesktopDriver.h"
 
 #include <cstdlib>
 
@@ -10,29 +10,29 @@
 
 namespace e2e {
 
-Desktop::Desktop(XServer server, int outputScale)
+DesktopDriver::DesktopDriver(XServer server, int outputScale)
     : session_(std::make_unique<XSession>(server, outputScale)),
       program_(Program::ForThisRun(*session_)) {}
 
-Desktop::~Desktop() {
+DesktopDriver::~DesktopDriver() {
   program_.reset();  // its processes stopped while the session is still there
   session_.reset();
 }
 
-::Window Desktop::StartClock(const std::vector<std::string>& args,
-                             const std::vector<std::string>& env) {
+::Window DesktopDriver::StartClock(const std::vector<std::string>& args,
+                                   const std::vector<std::string>& env) {
   Launch(args, env);
   return WaitForClock();
 }
 
-Process& Desktop::Launch(const std::vector<std::string>& args,
-                         const std::vector<std::string>& env) {
+Process& DesktopDriver::Launch(const std::vector<std::string>& args,
+                               const std::vector<std::string>& env) {
   clocksBefore_ = program_->Clocks().size();
   last_ = &program_->Launch(args, env);
   return *last_;
 }
 
-::Window Desktop::WaitForClock() {
+::Window DesktopDriver::WaitForClock() {
   ::Window window = 0;
   const bool shown = WaitFor([&] {
     const auto clocks = program_->Clocks();
@@ -45,22 +45,22 @@ Process& Desktop::Launch(const std::vector<std::string>& args,
   return window;
 }
 
-bool Desktop::WaitUntilShows(::Window clock, Rgb colour) const {
+bool DesktopDriver::WaitUntilShows(::Window clock, Rgb colour) const {
   return WaitFor([&] { return Shows(clock, colour); });
 }
 
-bool Desktop::WaitForTick(::Window clock) const {
+bool DesktopDriver::WaitForTick(::Window clock) const {
   const Rgb face = program_->FormColour();
   const std::vector<bool> now = Face(clock).Shape(face);
   return WaitFor([&] { return Face(clock).Shape(face) != now; });
 }
 
-void Desktop::PointAt(::Window window) const {
+void DesktopDriver::PointAt(::Window window) const {
   const Rect r = session_->Geometry(window);
   session_->MoveTo(r.x + r.width / 2, r.y + r.height / 2);
 }
 
-::Window Desktop::OpenMenu(::Window clock) {
+::Window DesktopDriver::OpenMenu(::Window clock) {
   PointAt(clock);
   session_->Click(kRight);
   ::Window menu = 0;
@@ -91,7 +91,7 @@ void Desktop::PointAt(::Window window) const {
   return menu;
 }
 
-void Desktop::ChooseRow(::Window clock, int row) {
+void DesktopDriver::ChooseRow(::Window clock, int row) {
   const ::Window menu = OpenMenu(clock);
   const Rect r = session_->Geometry(menu);
   const auto rows = Rows(menu);
@@ -119,7 +119,7 @@ void Desktop::ChooseRow(::Window clock, int row) {
     throw std::runtime_error("the menu did not close");
 }
 
-int Desktop::MarkedRow(::Window menu) const {
+int DesktopDriver::MarkedRow(::Window menu) const {
   const Image image = session_->CaptureWindow(menu);
   const Rect where = session_->Geometry(menu);
   const auto rows = Rows(menu);
@@ -147,7 +147,7 @@ int Desktop::MarkedRow(::Window menu) const {
   return best > second ? marked : -1;  // one row with the most ink
 }
 
-void Desktop::CloseMenu(::Window menu) {
+void DesktopDriver::CloseMenu(::Window menu) {
   session_->Key(XK_Escape);
   // Gone once hidden and the pointer let go: a menu hides before it ends its grab, and a press in
   // between goes to the menu.
@@ -155,7 +155,7 @@ void Desktop::CloseMenu(::Window menu) {
     throw std::runtime_error("the menu did not close");
 }
 
-::Window Desktop::WaitForWindowNamed(const std::string& title) {
+::Window DesktopDriver::WaitForWindowNamed(const std::string& title) {
   ::Window found = 0;
   const bool shown = WaitFor([&] {
     for (::Window window : session_->ClientsNamed(title))
@@ -173,11 +173,11 @@ void Desktop::CloseMenu(::Window menu) {
   return found;
 }
 
-bool Desktop::WaitForFocus(::Window window) const {
+bool DesktopDriver::WaitForFocus(::Window window) const {
   return WaitFor([&] { return session_->Focus() == window; }, 10s);
 }
 
-bool Desktop::WaitUntilGone(::Window box) const {
+bool DesktopDriver::WaitUntilGone(::Window box) const {
   if (!WaitFor([&] { return !session_->Viewable(box); })) return false;
   if (!WaitFor([&] { return session_->Focus() != box; }, 10s)) return false;
   // A person's next click comes a moment after: nothing on the screen tells when a window
@@ -187,7 +187,7 @@ bool Desktop::WaitUntilGone(::Window box) const {
   return true;
 }
 
-void Desktop::EnterMinutes(::Window clock, const std::string& minutes) {
+void DesktopDriver::EnterMinutes(::Window clock, const std::string& minutes) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed(kQueryTitle);
   if (!WaitForFocus(dialog)) throw std::runtime_error("the dialog did not get the keyboard");
