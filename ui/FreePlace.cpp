@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace {
-bool Inside(const ui::MonitorArea& area, const ui::MonitorArea& monitor) {
-  return area.Left >= monitor.Left && area.Top >= monitor.Top &&
-         area.Left + area.Width <= monitor.Left + monitor.Width &&
-         area.Top + area.Height <= monitor.Top + monitor.Height;
-}
-
 // On an axis, from a place in the far half of the monitor the slots run back towards its start.
 int StepTowardsTheMiddle(int start, int size, int monitorStart, int monitorSize) {
   return 2 * start + size >= 2 * monitorStart + monitorSize ? -size : size;
@@ -35,6 +29,6 @@ ui::MonitorArea ui::FreePlace(const MonitorArea& wanted, const std::vector<Monit
        !passed(column.Left, column.Width, stepX, monitor.Left, monitor.Width); column.Left += stepX)
     for (MonitorArea slot = column;
          !passed(slot.Top, slot.Height, stepY, monitor.Top, monitor.Height); slot.Top += stepY)
-      if (Inside(slot, monitor) && free(slot)) return slot;
+      if (ui::Covers(monitor, slot) && free(slot)) return slot;
   return wanted;
 }

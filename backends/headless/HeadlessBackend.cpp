@@ -456,8 +456,7 @@ void FakeDesktop::ShowMessageBox(const std::string& title, const std::string& te
 HWND FakeDesktop::FormAt(int x, int y) const {
   // The topmost window under the pointer gets the press; it may be no form of ours.
   for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
-    const ui::MonitorArea a = AreaOf(*it);
-    if (x < a.Left || y < a.Top || x >= a.Left + a.Width || y >= a.Top + a.Height) continue;
+    if (!ui::Holds(AreaOf(*it), x, y)) continue;
     const Window& window = windows.at(*it);
     return window.kind == Window::Kind::Form && window.events ? *it : nullptr;
   }
