@@ -40,10 +40,8 @@ void TForm1::Timer1Timer(TObject*) {
   Label1->Caption = face.Text;
   Label1->Font->Color = face.Colour;
   // Back on top every second, without the keyboard focus; never over the program's own menu or
-  // boxes, nor over another copy's clock over it (ui/Stacking.h). On Windows the system carries out
-  // every one, just under those. The Linux program raises itself only when another program's window
-  // covers it, and asks the X server only after something was mapped, moved or restacked. The
-  // window tests' fake desktop restacks by the same rule.
+  // boxes, nor over another copy's clock over it, nor over a screen locker (the layer's one rule
+  // for each platform: ui/Stacking.h).
   SetWindowPos(Handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
