@@ -18,7 +18,12 @@ if [ "${1:-}" = "--in" ]; then
 fi
 wanted=("$@")
 [ ${#wanted[@]} -gt 0 ] || wanted=(deb rpm zip msi)
-scripts/install-deps.sh package-check
+# The tools come from the package-check group (scripts/install-deps.sh package-check, which the
+# test command runs first); this script only checks, and installs nothing.
+for tool in lintian rpmlint rpm desktop-file-validate appstreamcli man msiinfo msiextract unzip; do
+  command -v "$tool" >/dev/null ||
+    { echo "no $tool: run scripts/install-deps.sh package-check first"; exit 1; }
+done
 version=$(sed -n 's/^project(Dorvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
