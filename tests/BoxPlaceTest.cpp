@@ -12,9 +12,9 @@ namespace {
 TEST(PlaceBox, InTheMiddleOfThePrimaryMonitor) {
   struct Case {
     const char* what;
-    std::vector<ui::MonitorArea> monitors;
+    std::vector<ui::Rect> monitors;
     int width, height;
-    ui::MonitorArea expected;
+    ui::Rect expected;
   } cases[] = {
       {"alone", {{0, 0, 1920, 1080}}, 320, 130, {800, 475, 320, 130}},
       {"an odd margin rounds down", {{0, 0, 1920, 1080}}, 321, 131, {799, 474, 321, 131}},
@@ -40,7 +40,7 @@ TEST(PlaceBox, InTheMiddleOfThePrimaryMonitor) {
       {"exactly the primary's size", {{0, 0, 800, 600}}, 800, 600, {0, 0, 800, 600}},
   };
   for (const Case& c : cases) {
-    const ui::MonitorArea place = ui::PlaceBox(c.width, c.height, c.monitors);
+    const ui::Rect place = ui::PlaceBox(c.width, c.height, c.monitors);
     EXPECT_EQ(place.Left, c.expected.Left) << c.what;
     EXPECT_EQ(place.Top, c.expected.Top) << c.what;
     EXPECT_EQ(place.Width, c.expected.Width) << c.what;

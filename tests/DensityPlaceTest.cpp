@@ -7,7 +7,7 @@
 
 namespace {
 
-void ExpectArea(const ui::MonitorArea& found, const ui::MonitorArea& expected, const char* what) {
+void ExpectArea(const ui::Rect& found, const ui::Rect& expected, const char* what) {
   EXPECT_EQ(found.Left, expected.Left) << what;
   EXPECT_EQ(found.Top, expected.Top) << what;
   EXPECT_EQ(found.Width, expected.Width) << what;
@@ -15,14 +15,14 @@ void ExpectArea(const ui::MonitorArea& found, const ui::MonitorArea& expected, c
 }
 
 TEST(Reanchored, KeepsTheNearerCornerOfTheMonitorAtTheSameDistanceInUnits) {
-  const ui::MonitorArea primary{0, 0, 1920, 1080}, left{-1280, 0, 1280, 1024};
+  const ui::Rect primary{0, 0, 1920, 1080}, left{-1280, 0, 1280, 1024};
   struct Case {
     const char* what;
-    ui::MonitorArea window;
+    ui::Rect window;
     int newWidth, newHeight;
-    ui::MonitorArea monitor;
+    ui::Rect monitor;
     int before, after;
-    ui::MonitorArea expected;
+    ui::Rect expected;
   } cases[] = {
       {"in the bottom-right corner, to 200 %",
        {1860, 1056, 60, 24},
@@ -89,11 +89,11 @@ TEST(Reanchored, KeepsTheNearerCornerOfTheMonitorAtTheSameDistanceInUnits) {
 }
 
 TEST(FollowDpiChange, KeepsTheCornerInPlaceAndTheSuggestionOnAnotherMonitor) {
-  const ui::MonitorArea primary{0, 0, 1920, 1080}, right{1920, 0, 2560, 1440};
+  const ui::Rect primary{0, 0, 1920, 1080}, right{1920, 0, 2560, 1440};
   struct Case {
     const char* what;
     ui::DpiChange change;
-    ui::MonitorArea expected;
+    ui::Rect expected;
   } cases[] = {
       // Windows suggests keeping the top-left: the clock would stick out of its corner.
       {"its monitor to 200 % under it, in the corner",

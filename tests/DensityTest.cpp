@@ -19,7 +19,7 @@ void PrintTo(const Densities& densities, std::ostream* out) {
 }
 
 // The primary, and a larger monitor to its right.
-const ui::MonitorArea kOther{1920, 0, 2560, 1440};
+const ui::Rect kOther{1920, 0, 2560, 1440};
 
 class OnMixedDensities : public WindowTest, public testing::WithParamInterface<Densities> {
  protected:
@@ -29,18 +29,18 @@ class OnMixedDensities : public WindowTest, public testing::WithParamInterface<D
   }
   // The density the form is laid out at on the monitor: its own on Windows, the screen's on X.
   int DensityOn(std::size_t monitor) const { return desktop.DensityOf(monitor); }
-  ui::MonitorArea OnScreen() { return desktop.AreaOf(form); }
+  ui::Rect OnScreen() { return desktop.AreaOf(form); }
 };
 
 TEST_P(OnMixedDensities, TheClockIsSixtyByTwentyFourAtItsMonitorsDensity) {
   // It starts in the primary's corner, exactly.
-  const ui::MonitorArea start = OnScreen();
+  const ui::Rect start = OnScreen();
   EXPECT_EQ(start.Width, ui::ToPixels(60, DensityOn(0)));
   EXPECT_EQ(start.Height, ui::ToPixels(24, DensityOn(0)));
   EXPECT_EQ(start.Left + start.Width, 1920);
   EXPECT_EQ(start.Top + start.Height, 1080);
   desktop.MoveBySystem(form, 3000, 700);
-  const ui::MonitorArea there = OnScreen();
+  const ui::Rect there = OnScreen();
   EXPECT_EQ(there.Left, 3000);
   EXPECT_EQ(there.Top, 700);
   EXPECT_EQ(there.Width, ui::ToPixels(60, DensityOn(1)));
@@ -58,7 +58,7 @@ TEST_P(OnMixedDensities, ADragFollowsThePointerWithinAPixelOnEveryMonitor) {
   for (const Start& start : starts) {
     for (const int step : {1, 2, 25}) {
       desktop.MoveBySystem(form, start.left, start.top);
-      const ui::MonitorArea from = OnScreen();
+      const ui::Rect from = OnScreen();
       const int pressX = from.Left + from.Width / 2, pressY = from.Top + from.Height / 2;
       const int gripX = pressX - from.Left, gripY = pressY - from.Top;
       desktop.Press(mbLeft, pressX, pressY);
@@ -70,7 +70,7 @@ TEST_P(OnMixedDensities, ADragFollowsThePointerWithinAPixelOnEveryMonitor) {
         x += sign * step;
         y -= sign * step;
         desktop.Move(x, y);
-        const ui::MonitorArea at = OnScreen();
+        const ui::Rect at = OnScreen();
         ASSERT_LE(std::abs(x - at.Left - gripX), 1)
             << "on " << start.monitor << " in " << step << "-px steps, move " << move << ": "
             << at.Left << " for the pointer at " << x;
@@ -89,7 +89,7 @@ TEST_P(OnMixedDensities, ADragFollowsThePointerWithinAPixelOnEveryMonitor) {
 
 TEST_P(OnMixedDensities, ADragAcrossToTheOtherMonitorKeepsTheClockUnderThePointer) {
   desktop.MoveBySystem(form, 1800, 500);
-  const ui::MonitorArea from = OnScreen();
+  const ui::Rect from = OnScreen();
   const int grip = from.Width / 2;
   int x = from.Left + grip;
   desktop.Press(mbLeft, x, from.Top + 5);
@@ -122,7 +122,7 @@ TEST_F(ADensityChanges, KeepsTheClockAtItsCornerOfTheMonitor) {
   struct Case {
     const char* what;
     int left, top;  // in pixels, at 96 DPI
-    ui::MonitorArea expected;
+    ui::Rect expected;
   } cases[] = {
       {"in the corner", 1860, 1056, {1800, 1032, 120, 48}},
       {"near the bottom-right corner", 1700, 1000, {1480, 920, 120, 48}},
@@ -132,7 +132,7 @@ TEST_F(ADensityChanges, KeepsTheClockAtItsCornerOfTheMonitor) {
     desktop.ChangeDensity(0, 96);
     desktop.MoveBySystem(form, c.left, c.top);
     desktop.ChangeDensity(0, 192);
-    const ui::MonitorArea after = desktop.AreaOf(form);
+    const ui::Rect after = desktop.AreaOf(form);
     EXPECT_EQ(after.Left, c.expected.Left) << c.what;
     EXPECT_EQ(after.Top, c.expected.Top) << c.what;
     EXPECT_EQ(after.Width, c.expected.Width) << c.what;

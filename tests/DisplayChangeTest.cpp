@@ -9,11 +9,11 @@ struct DisplayChange {
   const char* what;
   int left, top;      // where the clock is before the change
   int width, height;  // the primary monitor after it
-  std::vector<ui::MonitorArea> others;
+  std::vector<ui::Rect> others;
   int expectedLeft, expectedTop;
 };
 
-const ui::MonitorArea kLeftMonitor{-1280, 0, 1280, 1024};
+const ui::Rect kLeftMonitor{-1280, 0, 1280, 1024};
 
 class AfterADisplayChange : public WindowTest, public testing::WithParamInterface<DisplayChange> {};
 

@@ -9,25 +9,25 @@
 namespace {
 
 // The primary, a shorter monitor to its right and one to its left.
-const std::vector<ui::MonitorArea> kMonitors = {
+const std::vector<ui::Rect> kMonitors = {
     {0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {-1280, 0, 1280, 1024}};
 
 // A clock's size, and where it wants to be on each monitor.
 constexpr int kWidth = 60, kHeight = 24;
-ui::MonitorArea At(int left, int top) {
+ui::Rect At(int left, int top) {
   return {left, top, kWidth, kHeight};
 }
-const ui::MonitorArea kCorner = At(1920 - kWidth, 1080 - kHeight);
+const ui::Rect kCorner = At(1920 - kWidth, 1080 - kHeight);
 
 // Every slot of a column of the primary, from the bottom up to this top.
-std::vector<ui::MonitorArea> Column(int left, int top = 0) {
-  std::vector<ui::MonitorArea> slots;
+std::vector<ui::Rect> Column(int left, int top = 0) {
+  std::vector<ui::Rect> slots;
   for (int y = 1080 - kHeight; y >= top; y -= kHeight) slots.push_back(At(left, y));
   return slots;
 }
 
 template <class... Lists>
-std::vector<ui::MonitorArea> Joined(std::vector<ui::MonitorArea> first, const Lists&... rest) {
+std::vector<ui::Rect> Joined(std::vector<ui::Rect> first, const Lists&... rest) {
   (first.insert(first.end(), rest.begin(), rest.end()), ...);
   return first;
 }
@@ -35,9 +35,9 @@ std::vector<ui::MonitorArea> Joined(std::vector<ui::MonitorArea> first, const Li
 TEST(FreePlace, TheWantedPlaceWhileFreeElseTheNearestFreeSlotInItsCorner) {
   struct Case {
     const char* what;
-    ui::MonitorArea wanted;
-    std::vector<ui::MonitorArea> taken;
-    ui::MonitorArea expected;
+    ui::Rect wanted;
+    std::vector<ui::Rect> taken;
+    ui::Rect expected;
   } cases[] = {
       // Free: exactly where it wants to be.
       {"no other copy", kCorner, {}, kCorner},
@@ -77,7 +77,7 @@ TEST(FreePlace, TheWantedPlaceWhileFreeElseTheNearestFreeSlotInItsCorner) {
       {"on no monitor", At(5000, 5000), {At(5000, 5000)}, At(5000, 5000)},
   };
   for (const Case& c : cases) {
-    const ui::MonitorArea place = ui::FreePlace(c.wanted, c.taken, kMonitors);
+    const ui::Rect place = ui::FreePlace(c.wanted, c.taken, kMonitors);
     EXPECT_EQ(place.Left, c.expected.Left) << c.what;
     EXPECT_EQ(place.Top, c.expected.Top) << c.what;
     EXPECT_EQ(place.Width, kWidth) << c.what;

@@ -10,7 +10,7 @@
 namespace {
 
 // The primary, a shorter monitor to its right and one to its left.
-const std::vector<ui::MonitorArea> kMonitors = {
+const std::vector<ui::Rect> kMonitors = {
     {0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {-1280, 0, 1280, 1024}};
 
 TEST(PlaceMenu, OpensAtThePointOrEndsThereNearAnEdgeOfItsMonitor) {

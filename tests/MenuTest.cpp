@@ -64,7 +64,7 @@ TEST_F(MenuTest, TheMenuOpensAtThePointerAndStaysOnAMonitorAsItsSystemPlacesIt) 
   };
   for (const auto& c : cases) {
     desktop.MoveBySystem(form, c.formLeft, c.formTop);
-    std::optional<ui::MonitorArea> area;
+    std::optional<ui::Rect> area;
     desktop.menuAnswers.push_back([&](const headless::MenuShown& menu) {
       area = desktop.AreaOf(menu.window);
       return std::optional<std::size_t>();

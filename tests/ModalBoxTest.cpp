@@ -58,7 +58,7 @@ using ModalBoxTest = WindowTest;
 TEST_F(ModalBoxTest, ABoxBlocksTheClockUntilTheLastBoxClosesAndOpensOnTopInTheMiddle) {
   desktop.otherMonitors = {{-1280, 0, 1280, 1024}};
   std::vector<bool> enabledWhileShown;
-  std::optional<ui::MonitorArea> area;
+  std::optional<ui::Rect> area;
   std::uint32_t exStyle = 0;
   desktop.whileMessageShown = [&](const headless::MessageShown& shown) {
     enabledWhileShown.push_back(desktop.At(form).enabled);

@@ -61,7 +61,7 @@ TEST_P(WhileItsOwnWindowIsOpen, TheClockComesBackOverAnotherProgramButStaysUnder
   bool checked = false;
   const std::string& name = GetParam();
   const auto whileOpen = [&](HWND own) {
-    const ui::MonitorArea clock = desktop.AreaOf(form), area = desktop.AreaOf(own);
+    const ui::Rect clock = desktop.AreaOf(form), area = desktop.AreaOf(own);
     ASSERT_TRUE(area.Left < clock.Left + clock.Width && clock.Left < area.Left + area.Width &&
                 area.Top < clock.Top + clock.Height && clock.Top < area.Top + area.Height)
         << "it does not overlap the clock";
@@ -127,7 +127,7 @@ class UnderAFullScreenWindow : public WindowTest,
 TEST_P(UnderAFullScreenWindow, TheClockStaysUnderItOnlyIfItLocksTheScreen) {
   const FullScreenWindow& full = GetParam();
   desktop.inputHeldByAnother = full.inputHeld;
-  const ui::MonitorArea screen{0, 0, desktop.screenWidth, desktop.screenHeight};
+  const ui::Rect screen{0, 0, desktop.screenWidth, desktop.screenHeight};
   const HWND window =
       full.unmanaged ? desktop.OpenUnmanagedWindow(screen) : desktop.OpenOtherProgramWindow(screen);
   Seconds(2);

@@ -38,7 +38,7 @@ TEST(ScreenUnits, PlacesAreMeasuredFromThePrimarysTopLeftCorner) {
   EXPECT_EQ(units.ToLeft(0), -853);
   EXPECT_EQ(units.ToTop(1080), 720);
   EXPECT_EQ(units.ToScreenY(720), 1080);
-  const ui::MonitorArea left = units.ToUnits({0, 0, 1280, 1024});
+  const ui::Rect left = units.ToUnits({0, 0, 1280, 1024});
   EXPECT_EQ(left.Left, -853);
   EXPECT_EQ(left.Width, 853);
   EXPECT_EQ(left.Height, 683);

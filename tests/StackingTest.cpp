@@ -25,7 +25,7 @@ std::string Described(const ui::RaiseDecision& decision) {
   return "stay, box " + std::to_string(*decision.PlaceAgain) + " again";
 }
 
-const std::vector<ui::MonitorArea> kMonitors{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+const std::vector<ui::Rect> kMonitors{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
 
 // The clock in the primary's bottom-right corner, and windows about it.
 const W form{.Left = 1850, .Top = 1046, .Width = 60, .Height = 24, .Ours = true, .Topmost = true};

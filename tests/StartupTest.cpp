@@ -112,7 +112,7 @@ TEST_F(StartupTest, BesideAnotherCopysClocksItStartsInTheNearestFreePlaceUpTheCo
 TEST_F(StartupTest, StartedTogetherWithAnotherCopyItStandsBesideThatCopysClock) {
   TearDown();
   desktop.Reset();
-  desktop.copyStartingTogether = ui::MonitorArea{1860, 1056, 60, 24};
+  desktop.copyStartingTogether = ui::Rect{1860, 1056, 60, 24};
   InitializeUnit1();
   ApplicationScope scope;
   Application->CreateForm(&Form1);

@@ -75,10 +75,10 @@ class Backend {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   // Every monitor, the primary first.
-  virtual std::vector<MonitorArea> Monitors() = 0;
+  virtual std::vector<Rect> Monitors() = 0;
   // Where the shown forms of other running copies of this program are (asked once, as a form is
   // first shown: FreePlace.h).
-  virtual std::vector<MonitorArea> OtherCopiesForms() = 0;
+  virtual std::vector<Rect> OtherCopiesForms() = 0;
   // Runs `work` while no other running copy of this program runs its own: a form placed and
   // shown in it is seen by a copy started at the same moment, which then places its own beside
   // it, and sees the form of one that went first.

@@ -10,9 +10,9 @@ int Centre(int size, int monitorStart, int monitorSize) {
 }
 }  // namespace
 
-ui::MonitorArea ui::PlaceBox(int width, int height, const std::vector<MonitorArea>& monitors) {
+ui::Rect ui::PlaceBox(int width, int height, const std::vector<Rect>& monitors) {
   if (monitors.empty()) throw std::invalid_argument("no monitor to open the box on");
-  const MonitorArea& primary = monitors.front();
+  const Rect& primary = monitors.front();
   return {Centre(width, primary.Left, primary.Width), Centre(height, primary.Top, primary.Height),
           width, height};
 }

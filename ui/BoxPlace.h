@@ -13,7 +13,7 @@ namespace ui {
 
 // Any units, the same for the size and the monitors; the primary monitor first. Throws
 // std::invalid_argument when there is no monitor.
-MonitorArea PlaceBox(int width, int height, const std::vector<MonitorArea>& monitors);
+Rect PlaceBox(int width, int height, const std::vector<Rect>& monitors);
 
 // formsStayOnTop: for each of the program's forms, whether it stays on top.
 bool BoxStaysOnTop(const std::vector<bool>& formsStayOnTop);

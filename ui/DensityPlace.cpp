@@ -15,8 +15,8 @@ int Anchored(int start, int size, int newSize, int monitorStart, int monitorSize
 
 }  // namespace
 
-MonitorArea Reanchored(const MonitorArea& window, int newWidth, int newHeight,
-                       const MonitorArea& monitor, int dpiBefore, int dpiAfter) {
+Rect Reanchored(const Rect& window, int newWidth, int newHeight, const Rect& monitor, int dpiBefore,
+                int dpiAfter) {
   return {Anchored(window.Left, window.Width, newWidth, monitor.Left, monitor.Width, dpiBefore,
                    dpiAfter),
           Anchored(window.Top, window.Height, newHeight, monitor.Top, monitor.Height, dpiBefore,
@@ -24,9 +24,9 @@ MonitorArea Reanchored(const MonitorArea& window, int newWidth, int newHeight,
           newWidth, newHeight};
 }
 
-MonitorArea FollowDpiChange(const DpiChange& change) {
-  const MonitorArea& was = change.laidOutFor;
-  const MonitorArea& now = change.monitor;
+Rect FollowDpiChange(const DpiChange& change) {
+  const Rect& was = change.laidOutFor;
+  const Rect& now = change.monitor;
   const bool samePlace = was.Left == now.Left && was.Top == now.Top && was.Width == now.Width &&
                          was.Height == now.Height;
   if (samePlace)

@@ -7,8 +7,8 @@ namespace ui {
 // The Linux program (one density for the X screen, Xft.dpi): the window stays at the same corner
 // of the monitor it is on (the nearer one on each axis, by its middle), its distance from that
 // corner the same in the layer's units, at its new size. A clock in its corner stays in it.
-MonitorArea Reanchored(const MonitorArea& window, int newWidth, int newHeight,
-                       const MonitorArea& monitor, int dpiBefore, int dpiAfter);
+Rect Reanchored(const Rect& window, int newWidth, int newHeight, const Rect& monitor, int dpiBefore,
+                int dpiAfter);
 
 // The Windows program: the system suggests a rectangle as a window's density changes
 // (WM_DPICHANGED). A window still on the monitor it was laid out for had that monitor's density
@@ -18,13 +18,13 @@ MonitorArea Reanchored(const MonitorArea& window, int newWidth, int newHeight,
 // system that did not ask the form for its size (WM_GETDPISCALEDSIZE) suggests the old size
 // scaled, rounded its own way.
 struct DpiChange {
-  MonitorArea window;      // where it is, still at the density before
-  MonitorArea suggested;   // the system's rectangle
-  MonitorArea laidOutFor;  // the monitor it was laid out for at the density before
-  MonitorArea monitor;     // the monitor it is on now
+  Rect window;      // where it is, still at the density before
+  Rect suggested;   // the system's rectangle
+  Rect laidOutFor;  // the monitor it was laid out for at the density before
+  Rect monitor;     // the monitor it is on now
   int dpiBefore = 0, dpiAfter = 0;
   int newWidth = 0, newHeight = 0;  // its own size at the new density
 };
-MonitorArea FollowDpiChange(const DpiChange& change);
+Rect FollowDpiChange(const DpiChange& change);
 
 }  // namespace ui

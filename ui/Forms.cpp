@@ -112,8 +112,8 @@ void TForm::Show() {
 
 void TForm::TakeAFreePlace() {
   ui::Backend& backend = ui::CurrentBackend();
-  const ui::MonitorArea place = ui::FreePlace({Left(), Top(), Width(), Height()},
-                                              backend.OtherCopiesForms(), backend.Monitors());
+  const ui::Rect place = ui::FreePlace({Left(), Top(), Width(), Height()},
+                                       backend.OtherCopiesForms(), backend.Monitors());
   if (place.Left == Left() && place.Top == Top()) return;
   // One move, not one per coordinate, before the window is seen anywhere.
   Left.Store(place.Left);
@@ -134,7 +134,7 @@ void TForm::Close() {
 
 void TForm::KeepOnAMonitor() {
   if (!visible_) return;
-  for (const ui::MonitorArea& monitor : ui::CurrentBackend().Monitors())
+  for (const ui::Rect& monitor : ui::CurrentBackend().Monitors())
     if (ui::Overlap({Left(), Top(), Width(), Height()}, monitor)) return;
   // One move, not one per coordinate.
   Left.Store(ui::CurrentBackend().ScreenWidth() - Width());

@@ -19,7 +19,7 @@ namespace ui {
 
 // Any units, the same for the form, the other forms and the monitors. The form's monitor is the
 // one holding its middle.
-MonitorArea FreePlace(const MonitorArea& wanted, const std::vector<MonitorArea>& taken,
-                      const std::vector<MonitorArea>& monitors);
+Rect FreePlace(const Rect& wanted, const std::vector<Rect>& taken,
+               const std::vector<Rect>& monitors);
 
 }  // namespace ui

@@ -13,10 +13,10 @@ int PlaceOnAxis(int point, int size, int monitorStart, int monitorSize) {
 }  // namespace
 
 ui::MenuCorner ui::PlaceMenu(int x, int y, int width, int height,
-                             const std::vector<MonitorArea>& monitors) {
+                             const std::vector<Rect>& monitors) {
   if (monitors.empty()) throw std::invalid_argument("no monitor to open the menu on");
-  const MonitorArea* holding = MonitorHolding(x, y, monitors);
-  const MonitorArea& monitor = holding ? *holding : monitors.front();
+  const Rect* holding = MonitorHolding(x, y, monitors);
+  const Rect& monitor = holding ? *holding : monitors.front();
   return {PlaceOnAxis(x, width, monitor.Left, monitor.Width),
           PlaceOnAxis(y, height, monitor.Top, monitor.Height)};
 }

@@ -24,6 +24,6 @@ struct MenuCorner {
 
 // Any units, the same for the point, the menu's size and the monitors; the primary monitor first.
 // Throws std::invalid_argument when there is no monitor.
-MenuCorner PlaceMenu(int x, int y, int width, int height, const std::vector<MonitorArea>& monitors);
+MenuCorner PlaceMenu(int x, int y, int width, int height, const std::vector<Rect>& monitors);
 
 }  // namespace ui

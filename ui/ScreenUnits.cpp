@@ -19,7 +19,7 @@ ScreenUnits::ScreenUnits(int originX, int originY, int dpi)
   if (dpi <= 0) throw std::invalid_argument("a density must be positive");
 }
 
-MonitorArea ScreenUnits::ToUnits(const MonitorArea& pixels) const {
+Rect ScreenUnits::ToUnits(const Rect& pixels) const {
   return {ToLeft(pixels.Left), ToTop(pixels.Top), ui::ToUnits(pixels.Width, dpi_),
           ui::ToUnits(pixels.Height, dpi_)};
 }

@@ -37,7 +37,7 @@ class ScreenUnits {
   int ToLeft(int screenX) const { return ui::ToUnits(screenX - originX_, dpi_); }
   int ToTop(int screenY) const { return ui::ToUnits(screenY - originY_, dpi_); }
   // A rectangle of the screen (a monitor, another program's window) in the layer's units.
-  MonitorArea ToUnits(const MonitorArea& pixels) const;
+  Rect ToUnits(const Rect& pixels) const;
   // The pointer at a screen pixel in the client coordinates of a form placed at left, top.
   int ClientX(int screenX, int left) const { return ToLeft(screenX) - left; }
   int ClientY(int screenY, int top) const { return ToTop(screenY) - top; }

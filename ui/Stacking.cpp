@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 namespace {
-ui::MonitorArea AreaOf(const ui::StackedWindow& window) {
+ui::Rect AreaOf(const ui::StackedWindow& window) {
   return {window.Left, window.Top, window.Width, window.Height};
 }
 
@@ -18,7 +18,7 @@ ui::RaiseDecision Stay() {
 
 std::vector<std::size_t> ui::ScreenLockerCandidates(const std::vector<StackedWindow>& stack,
                                                     std::size_t form,
-                                                    const std::vector<MonitorArea>& monitors) {
+                                                    const std::vector<Rect>& monitors) {
   if (form >= stack.size()) throw std::out_of_range("the form is not in the stack");
   std::vector<std::size_t> candidates;
   for (std::size_t index = 0; index < stack.size(); ++index) {
@@ -31,8 +31,8 @@ std::vector<std::size_t> ui::ScreenLockerCandidates(const std::vector<StackedWin
 }
 
 ui::RaiseDecision ui::DecideRaise(std::vector<StackedWindow> stack, std::size_t form,
-                                  const std::vector<MonitorArea>& monitors,
-                                  const RaisePolicy& policy, const StackQuestions& questions) {
+                                  const std::vector<Rect>& monitors, const RaisePolicy& policy,
+                                  const StackQuestions& questions) {
   if (form >= stack.size()) throw std::out_of_range("the form is not in the stack");
   const StackedWindow self = stack[form];
   // Another copy's form can only be an unmanaged window over the form: only those are asked.

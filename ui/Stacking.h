@@ -88,12 +88,12 @@ struct RaiseDecision {
 // the input.
 std::vector<std::size_t> ScreenLockerCandidates(const std::vector<StackedWindow>& stack,
                                                 std::size_t form,
-                                                const std::vector<MonitorArea>& monitors);
+                                                const std::vector<Rect>& monitors);
 
 // The stack runs bottom to top; `form` is the index of the form being raised. Throws
 // std::out_of_range for a form outside the stack.
 RaiseDecision DecideRaise(std::vector<StackedWindow> stack, std::size_t form,
-                          const std::vector<MonitorArea>& monitors, const RaisePolicy& policy,
+                          const std::vector<Rect>& monitors, const RaisePolicy& policy,
                           const StackQuestions& questions = {});
 
 }  // namespace ui

@@ -81,10 +81,10 @@ int Desktop::ScreenHeight() {
   return Layout().ToUnits(Layout().Primary().height);
 }
 
-std::vector<ui::MonitorArea> Desktop::Monitors() {
+std::vector<ui::Rect> Desktop::Monitors() {
   OpenDisplayOrExit();
   const ScreenLayout& layout = Layout();
-  std::vector<ui::MonitorArea> monitors;
+  std::vector<ui::Rect> monitors;
   for (const ScreenRect& monitor : layout.Monitors())
     monitors.push_back(
         layout.Units().ToUnits({monitor.x, monitor.y, monitor.width, monitor.height}));
@@ -101,11 +101,11 @@ std::vector<::Window> OwnTopLevels(const Fl_Window* except) {
 }
 }  // namespace
 
-std::vector<ui::MonitorArea> Desktop::OtherCopiesForms() {
+std::vector<ui::Rect> Desktop::OtherCopiesForms() {
   OpenDisplayOrExit();
   // Another copy's clock is an unmanaged window, its own top-level, named as ours are.
   const ScreenLayout& layout = Layout();
-  std::vector<ui::MonitorArea> forms;
+  std::vector<ui::Rect> forms;
   for (const TopLevel& window : StackOfRoot(OwnTopLevels(nullptr))) {
     const ui::StackedWindow& place = window.place;
     if (!place.Shown || place.Ours || !window.unmanaged || !OfClass(window.id, kFormClass))

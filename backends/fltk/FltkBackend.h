@@ -23,8 +23,8 @@ class Desktop final : public ui::Backend {
 
   int ScreenWidth() override;
   int ScreenHeight() override;
-  std::vector<ui::MonitorArea> Monitors() override;
-  std::vector<ui::MonitorArea> OtherCopiesForms() override;
+  std::vector<ui::Rect> Monitors() override;
+  std::vector<ui::Rect> OtherCopiesForms() override;
   void ApartFromOtherCopies(const std::function<void()>& work) override;
   std::string ExecutablePath() override;
   HWND CreateApplicationWindow(const std::string& title) override;

@@ -190,7 +190,7 @@ void FormWindow::FollowLayout(const ScreenLayout& before) {
   if (shown() && now.Dpi() != before.Dpi()) {
     // At the same corner of its monitor (ui::Reanchored).
     const ScreenRect& monitor = now.MonitorAt(x() + w() / 2, y() + h() / 2);
-    const ui::MonitorArea place = ui::Reanchored(
+    const ui::Rect place = ui::Reanchored(
         {x(), y(), w(), h()}, now.ToPixels(look_.Width), now.ToPixels(look_.Height),
         {monitor.x, monitor.y, monitor.width, monitor.height}, before.Dpi(), now.Dpi());
     rootX = place.Left;
@@ -225,7 +225,7 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   for (const TopLevel& window : stack) places.push_back(window.place);
   const auto form = static_cast<std::size_t>(self - stack.begin());
   places[form].Ours = true;
-  std::vector<ui::MonitorArea> monitors;
+  std::vector<ui::Rect> monitors;
   for (const ScreenRect& monitor : Layout().Monitors())
     monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
   // Asked of the server only when the rule needs the answer: a window's name, who holds the input.

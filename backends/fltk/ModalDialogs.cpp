@@ -65,8 +65,8 @@ class FlatMenuBox {
 };
 
 // The monitors in root window pixels, the primary first, as the layer's placing rules take them.
-std::vector<ui::MonitorArea> MonitorsInPixels() {
-  std::vector<ui::MonitorArea> monitors;
+std::vector<ui::Rect> MonitorsInPixels() {
+  std::vector<ui::Rect> monitors;
   for (const ScreenRect& monitor : Layout().Monitors())
     monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
   return monitors;
@@ -74,7 +74,7 @@ std::vector<ui::MonitorArea> MonitorsInPixels() {
 
 // Where the layer's rule puts a box (ui::PlaceBox: the middle of the primary monitor).
 void CentreOnPrimary(Fl_Window& window) {
-  const ui::MonitorArea place = ui::PlaceBox(window.w(), window.h(), MonitorsInPixels());
+  const ui::Rect place = ui::PlaceBox(window.w(), window.h(), MonitorsInPixels());
   window.position(place.Left, place.Top);
 }
 

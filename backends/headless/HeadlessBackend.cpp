@@ -109,23 +109,23 @@ int FakeDesktop::DensityOf(std::size_t monitor) const {
   return monitor < densities.size() ? densities[monitor] : ui::kLayerDpi;
 }
 
-std::vector<ui::MonitorArea> FakeDesktop::MonitorPixels() const {
-  std::vector<ui::MonitorArea> monitors{{0, 0, screenWidth, screenHeight}};
+std::vector<ui::Rect> FakeDesktop::MonitorPixels() const {
+  std::vector<ui::Rect> monitors{{0, 0, screenWidth, screenHeight}};
   monitors.insert(monitors.end(), otherMonitors.begin(), otherMonitors.end());
   return monitors;
 }
 
-std::size_t FakeDesktop::MonitorOf(const ui::MonitorArea& area) const {
-  const std::vector<ui::MonitorArea> monitors = MonitorPixels();
+std::size_t FakeDesktop::MonitorOf(const ui::Rect& area) const {
+  const std::vector<ui::Rect> monitors = MonitorPixels();
   if (!kDensityPerMonitor) {
-    const ui::MonitorArea* holding =
+    const ui::Rect* holding =
         ui::MonitorHolding(area.Left + area.Width / 2, area.Top + area.Height / 2, monitors);
     return holding ? static_cast<std::size_t>(holding - monitors.data()) : 0;
   }
   std::size_t most = 0;
   long long mostShared = 0;
   for (std::size_t index = 0; index < monitors.size(); ++index) {
-    const ui::MonitorArea& m = monitors[index];
+    const ui::Rect& m = monitors[index];
     const long long width = std::min(area.Left + area.Width, m.Left + m.Width) -
                             std::max(area.Left, m.Left),
                     height = std::min(area.Top + area.Height, m.Top + m.Height) -
@@ -148,14 +148,14 @@ void FakeDesktop::PlaceForm(Window& window) {
 
 void FakeDesktop::FollowMonitorDensity(Window& window) {
   const std::size_t index = MonitorOf(window.area);
-  const ui::MonitorArea monitor = MonitorPixels()[index];
+  const ui::Rect monitor = MonitorPixels()[index];
   const int dpi = DensityOf(index);
   if (dpi != window.dpi) {
     // The system suggests the window where it is, at the size the form answers for the density
     // (WM_GETDPISCALEDSIZE); the Windows program decides what it does with that.
     const int width = ui::ToPixels(window.form.Width, dpi),
               height = ui::ToPixels(window.form.Height, dpi);
-    const ui::MonitorArea suggested{window.area.Left, window.area.Top, width, height};
+    const ui::Rect suggested{window.area.Left, window.area.Top, width, height};
     window.area = ui::FollowDpiChange(
         {window.area, suggested, window.laidOutFor, monitor, window.dpi, dpi, width, height});
     window.dpi = dpi;
@@ -177,7 +177,7 @@ void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
   const int before = DensityOf(monitor);
   if (densities.size() <= monitor) densities.resize(monitor + 1, ui::kLayerDpi);
   densities[monitor] = dpi;
-  const std::vector<ui::MonitorArea> monitors = MonitorPixels();
+  const std::vector<ui::Rect> monitors = MonitorPixels();
   for (auto& [handle, window] : windows) {
     if (window.kind != Window::Kind::Form || window.destroyed) continue;
     if (kDensityPerMonitor) {
@@ -234,7 +234,7 @@ void FakeDesktop::RaiseTopmost(HWND window) {
   if (self == stacking.end()) return;  // not shown
   std::vector<ui::StackedWindow> places;
   for (HWND shown : stacking) {
-    const ui::MonitorArea area = AreaOf(shown);
+    const ui::Rect area = AreaOf(shown);
     const Window& other = windows.at(shown);
     using Kind = Window::Kind;
     const bool ours = other.kind != Kind::OtherProgram && other.kind != Kind::OtherCopy;
@@ -284,8 +284,7 @@ bool FakeDesktop::OpenDocument(const std::string& address) {
 
 class FakeDesktop::OpenWindow {
  public:
-  OpenWindow(FakeDesktop& desktop, Window::Kind kind, const ui::MonitorArea& area)
-      : desktop_(desktop) {
+  OpenWindow(FakeDesktop& desktop, Window::Kind kind, const ui::Rect& area) : desktop_(desktop) {
     Window window(kind);
     window.area = area;
     window.visible = true;
@@ -334,7 +333,7 @@ void FakeDesktop::QuitMessageLoop() {
 #ifdef _WIN32
 namespace {
 // How far the point is from the area, along both axes together (0 inside it).
-long long DistanceSquared(const ui::MonitorArea& area, int x, int y) {
+long long DistanceSquared(const ui::Rect& area, int x, int y) {
   const long long dx =
       x < area.Left ? area.Left - x : std::max(0, x - (area.Left + area.Width - 1));
   const long long dy = y < area.Top ? area.Top - y : std::max(0, y - (area.Top + area.Height - 1));
@@ -353,7 +352,7 @@ int PushBackOnAxis(int point, int size, int monitorStart, int monitorSize) {
 // where the desktop suite runs the program; one larger than the monitor starts at its left or top
 // edge. This desktop's monitors have no taskbar: each one's work area is the whole monitor.
 ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
-                                    const std::vector<ui::MonitorArea>& monitors) {
+                                    const std::vector<ui::Rect>& monitors) {
   const auto nearest =
       std::min_element(monitors.begin(), monitors.end(), [x, y](const auto& a, const auto& b) {
         return DistanceSquared(a, x, y) < DistanceSquared(b, x, y);
@@ -366,7 +365,7 @@ ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
 namespace {
 // The Linux program places its own menu by the layer's rule (ui::PlaceMenu).
 ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
-                                    const std::vector<ui::MonitorArea>& monitors) {
+                                    const std::vector<ui::Rect>& monitors) {
   return ui::PlaceMenu(x, y, width, height, monitors);
 }
 }  // namespace
@@ -423,7 +422,7 @@ class FakeDesktop::OpenBox {
   HWND Handle() const { return window_.Handle(); }
 
  private:
-  static ui::MonitorArea Area(FakeDesktop& desktop) {
+  static ui::Rect Area(FakeDesktop& desktop) {
     return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.MonitorPixels());
   }
   FakeDesktop& desktop_;
@@ -550,7 +549,7 @@ void FakeDesktop::EndProgramBySystem() {
   ui::ApplicationCloseRequest();
 }
 
-void FakeDesktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others) {
+void FakeDesktop::ChangeDisplay(int width, int height, std::vector<ui::Rect> others) {
   screenWidth = width;
   screenHeight = height;
   otherMonitors = std::move(others);
@@ -562,7 +561,7 @@ void FakeDesktop::ChangeDisplay(int width, int height, std::vector<ui::MonitorAr
   ui::DisplayChanged();
 }
 
-HWND FakeDesktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOnTop(Window::Kind kind, const ui::Rect& area) {
   Window window(kind);
   window.area = area;
   window.visible = true;
@@ -571,22 +570,22 @@ HWND FakeDesktop::OpenOnTop(Window::Kind kind, const ui::MonitorArea& area) {
   return handle;
 }
 
-HWND FakeDesktop::OpenOtherProgramWindow(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOtherProgramWindow(const ui::Rect& area) {
   return OpenOnTop(Window::Kind::OtherProgram, area);
 }
 
-HWND FakeDesktop::OpenUnmanagedWindow(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenUnmanagedWindow(const ui::Rect& area) {
   const HWND handle = OpenOnTop(Window::Kind::OtherProgram, area);
   At(handle).unmanaged = true;
   return handle;
 }
 
-HWND FakeDesktop::OpenOtherCopyForm(const ui::MonitorArea& area) {
+HWND FakeDesktop::OpenOtherCopyForm(const ui::Rect& area) {
   return OpenOnTop(Window::Kind::OtherCopy, area);
 }
 
-std::vector<ui::MonitorArea> FakeDesktop::OtherCopiesForms() {
-  std::vector<ui::MonitorArea> forms;
+std::vector<ui::Rect> FakeDesktop::OtherCopiesForms() {
+  std::vector<ui::Rect> forms;
   for (HWND shown : stacking)
     if (windows.at(shown).kind == Window::Kind::OtherCopy)
       forms.push_back(Units().ToUnits(AreaOf(shown)));
@@ -613,15 +612,15 @@ bool FakeDesktop::IsAbove(HWND upper, HWND lower) const {
   return u > l;
 }
 
-ui::MonitorArea FakeDesktop::AreaOf(HWND handle) const {
+ui::Rect FakeDesktop::AreaOf(HWND handle) const {
   const auto found = windows.find(handle);
   if (found == windows.end()) throw std::out_of_range("no such window");
   return found->second.area;
 }
 
-std::vector<ui::MonitorArea> FakeDesktop::Monitors() {
-  std::vector<ui::MonitorArea> monitors;
-  for (const ui::MonitorArea& pixels : MonitorPixels()) monitors.push_back(Units().ToUnits(pixels));
+std::vector<ui::Rect> FakeDesktop::Monitors() {
+  std::vector<ui::Rect> monitors;
+  for (const ui::Rect& pixels : MonitorPixels()) monitors.push_back(Units().ToUnits(pixels));
   return monitors;
 }
 

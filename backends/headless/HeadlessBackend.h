@@ -48,9 +48,9 @@ struct Window {
   ui::FormLook form;
   ui::LabelLook label;
   // On the screen, in pixels: a form's window, a menu, a box, another program's or copy's window.
-  ui::MonitorArea area;
-  int dpi = ui::kLayerDpi;     // a form's: of the monitor the system lays it out for
-  ui::MonitorArea laidOutFor;  // a form's: that monitor, in pixels (Windows)
+  ui::Rect area;
+  int dpi = ui::kLayerDpi;  // a form's: of the monitor the system lays it out for
+  ui::Rect laidOutFor;      // a form's: that monitor, in pixels (Windows)
   bool visible = false;
   bool destroyed = false;
   bool unmanaged = false;     // another program's window that no window manager manages
@@ -87,7 +87,7 @@ class FakeDesktop final : public ui::Backend {
   // ---- set-up ----
   // In the screen's pixels.
   int screenWidth = 1920, screenHeight = 1080;  // the primary monitor, at 0,0
-  std::vector<ui::MonitorArea> otherMonitors;   // beside it
+  std::vector<ui::Rect> otherMonitors;          // beside it
   // The primary's first, then the others'; a monitor left out is at 96 DPI. With one density for
   // the screen (X), the primary's is the screen's.
   std::vector<int> densities;
@@ -149,39 +149,39 @@ class FakeDesktop final : public ui::Backend {
   // The system asks the program to end (the session ends, a task manager).
   void EndProgramBySystem();
   // Monitors are plugged in, unplugged or change resolution; the primary becomes width x height.
-  void ChangeDisplay(int width, int height, std::vector<ui::MonitorArea> others);
+  void ChangeDisplay(int width, int height, std::vector<ui::Rect> others);
   // A monitor's density changes (its index as in densities; with one density, the screen's).
   void ChangeDensity(std::size_t monitor, int dpi);
   // The density of a monitor, and of positions: the primary's.
   int DensityOf(std::size_t monitor) const;
   ui::ScreenUnits Units() const { return ui::ScreenUnits(0, 0, DensityOf(0)); }
   // Another program shows a window there, on top of all; or puts its window back on top.
-  HWND OpenOtherProgramWindow(const ui::MonitorArea& area);
+  HWND OpenOtherProgramWindow(const ui::Rect& area);
   // Another program shows a window there that no window manager manages (an on-screen display,
   // a slide show, a screen locker), on top of all.
-  HWND OpenUnmanagedWindow(const ui::MonitorArea& area);
+  HWND OpenUnmanagedWindow(const ui::Rect& area);
   // Whether another program holds the keyboard and the pointer (a screen locker does), and how
   // many times a raise asked.
   bool inputHeldByAnother = false;
   int inputQuestions = 0;
   // Another copy of the program shows its form there, on top of all.
-  HWND OpenOtherCopyForm(const ui::MonitorArea& area);
+  HWND OpenOtherCopyForm(const ui::Rect& area);
   // Another copy started at the same moment, which shows its form there first while this one
   // waits to place its own (ApartFromOtherCopies).
-  std::optional<ui::MonitorArea> copyStartingTogether;
+  std::optional<ui::Rect> copyStartingTogether;
   void BringToTop(HWND window);
 
   // ---- stacking: the shown windows, bottom to top ----
   std::vector<HWND> stacking;
   bool IsAbove(HWND upper, HWND lower) const;
   // Where the window is on the screen, in pixels.
-  ui::MonitorArea AreaOf(HWND window) const;
+  ui::Rect AreaOf(HWND window) const;
 
   // ---- ui::Backend ----
   int ScreenWidth() override { return ui::ToUnits(screenWidth, DensityOf(0)); }
   int ScreenHeight() override { return ui::ToUnits(screenHeight, DensityOf(0)); }
-  std::vector<ui::MonitorArea> Monitors() override;
-  std::vector<ui::MonitorArea> OtherCopiesForms() override;
+  std::vector<ui::Rect> Monitors() override;
+  std::vector<ui::Rect> OtherCopiesForms() override;
   void ApartFromOtherCopies(const std::function<void()>& work) override;
   std::string ExecutablePath() override { return executablePath; }
   HWND CreateApplicationWindow(const std::string& title) override;
@@ -208,17 +208,17 @@ class FakeDesktop final : public ui::Backend {
 
  private:
   HWND NewWindow(Window window);
-  HWND OpenOnTop(Window::Kind kind, const ui::MonitorArea& area);
+  HWND OpenOnTop(Window::Kind kind, const ui::Rect& area);
   // A menu or box open for as long as the object lives: on top, then gone.
   class OpenWindow;
   // A box open for as long as the object lives, placed and kept on top by the layer's rule
   // (ui/BoxPlace.h), the forms it blocks (ui::FormsABoxBlocks) disabled meanwhile.
   class OpenBox;
   HWND FormAt(int x, int y) const;
-  std::vector<ui::MonitorArea> MonitorPixels() const;
+  std::vector<ui::Rect> MonitorPixels() const;
   // The monitor the system lays a window out for: the one it overlaps most (Windows), or the one
   // holding its middle (X); the primary when none does.
-  std::size_t MonitorOf(const ui::MonitorArea& area) const;
+  std::size_t MonitorOf(const ui::Rect& area) const;
   // The form's window placed as the layer has it, at the form's density; on Windows the system
   // then lays it out for the density of the monitor it is now on.
   void PlaceForm(Window& window);

@@ -20,8 +20,8 @@ std::vector<HWND> Win32Backend::OtherCopiesFormsAbove(HWND form) {
   return found;
 }
 
-std::vector<ui::MonitorArea> Win32Backend::OtherCopiesForms() {
-  std::vector<ui::MonitorArea> forms;
+std::vector<ui::Rect> Win32Backend::OtherCopiesForms() {
+  std::vector<ui::Rect> forms;
   for (HWND window : OtherCopiesFormsAbove(nullptr)) {
     RECT rect{};
     if (!GetWindowRect(window, &rect)) continue;  // closed meanwhile

@@ -66,7 +66,7 @@ int Win32Backend::ScreenHeight() {
   return ui::ToUnits(GetSystemMetrics(SM_CYSCREEN), positionDpi_);
 }
 
-std::vector<ui::MonitorArea> Win32Backend::Monitors() {
+std::vector<ui::Rect> Win32Backend::Monitors() {
   std::vector<RECT> rects;  // the primary first
   const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
     MONITORINFO info{};
@@ -77,7 +77,7 @@ std::vector<ui::MonitorArea> Win32Backend::Monitors() {
     return TRUE;
   };
   EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
-  std::vector<ui::MonitorArea> monitors;
+  std::vector<ui::Rect> monitors;
   for (const RECT& r : rects)
     monitors.push_back(Units().ToUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
   if (monitors.empty()) monitors.push_back({0, 0, ScreenWidth(), ScreenHeight()});
