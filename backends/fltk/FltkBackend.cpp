@@ -44,7 +44,7 @@ HWND HandleOf(const void* object) {
 }
 }  // namespace
 
-Desktop::Desktop() {
+FltkBackend::FltkBackend() {
   // The timers are armed as the window is described, before it is made: open the display and
   // load the font configuration now, so the first second shows the window's first text. No font
   // is opened: each one FLTK opens stays open (about 110 KiB), and the clock draws with its own
@@ -64,24 +64,24 @@ Desktop::Desktop() {
   Fl::add_system_handler(FilterEvent, this);
 }
 
-Desktop::~Desktop() {
+FltkBackend::~FltkBackend() {
   if (timer_ >= 0) {
     Fl::remove_fd(timer_);
     close(timer_);
   }
 }
 
-int Desktop::ScreenWidth() {
+int FltkBackend::ScreenWidth() {
   OpenDisplayOrExit();
   return Layout().ToUnits(Layout().Primary().width);
 }
 
-int Desktop::ScreenHeight() {
+int FltkBackend::ScreenHeight() {
   OpenDisplayOrExit();
   return Layout().ToUnits(Layout().Primary().height);
 }
 
-std::vector<ui::Rect> Desktop::Monitors() {
+std::vector<ui::Rect> FltkBackend::Monitors() {
   OpenDisplayOrExit();
   const ScreenLayout& layout = Layout();
   std::vector<ui::Rect> monitors;
@@ -101,7 +101,7 @@ std::vector<::Window> OwnTopLevels(const Fl_Window* except) {
 }
 }  // namespace
 
-std::vector<ui::Rect> Desktop::OtherCopiesForms() {
+std::vector<ui::Rect> FltkBackend::OtherCopiesForms() {
   OpenDisplayOrExit();
   // Another copy's clock is an unmanaged window, its own top-level, named as ours are.
   const ScreenLayout& layout = Layout();
@@ -115,7 +115,7 @@ std::vector<ui::Rect> Desktop::OtherCopiesForms() {
   return forms;
 }
 
-void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
+void FltkBackend::ApartFromOtherCopies(const std::function<void()>& work) {
   OpenDisplayOrExit();
   // Copies of this user's take turns by a lock file of theirs, in their runtime folder (else a
   // file of their own in /tmp, never through a link): some X servers (Xwayland under KWin) let
@@ -160,36 +160,36 @@ void Desktop::ApartFromOtherCopies(const std::function<void()>& work) {
   work();
 }
 
-std::string Desktop::ExecutablePath() {
+std::string FltkBackend::ExecutablePath() {
   std::array<char, PATH_MAX> path{};
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
   if (length <= 0) return "Dorvane";
   return std::string(path.data(), static_cast<std::size_t>(length));
 }
 
-HWND Desktop::CreateApplicationWindow(const std::string&) {
+HWND FltkBackend::CreateApplicationWindow(const std::string&) {
   OpenDisplayOrExit();
   application_ = HandleOf(&theApplicationWindow);
   return application_;
 }
 
-void Desktop::SetApplicationTitle(HWND, const std::string&) {
+void FltkBackend::SetApplicationTitle(HWND, const std::string&) {
   // Never shown: the forms carry their own captions.
 }
 
-FormWindow* Desktop::FormOf(HWND handle) const {
+FormWindow* FltkBackend::FormOf(HWND handle) const {
   for (FormWindow* form : forms_)
     if (HandleOf(form) == handle) return form;
   throw Exception("Invalid window handle");
 }
 
-FormWindow* Desktop::FormOfLabel(HWND label) const {
+FormWindow* FltkBackend::FormOfLabel(HWND label) const {
   const auto found = labels_.find(label);
   if (found == labels_.end()) throw Exception("Invalid window handle");
   return found->second;
 }
 
-HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
+HWND FltkBackend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   OpenDisplayOrExit();
   auto* form = new FormWindow(events, look);
   // The name the desktop groups the program's windows under (WM_CLASS).
@@ -198,24 +198,24 @@ HWND Desktop::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   return HandleOf(form);
 }
 
-void Desktop::UpdateForm(HWND form, const ui::FormLook& look) {
+void FltkBackend::UpdateForm(HWND form, const ui::FormLook& look) {
   FormOf(form)->Apply(look);
 }
 
-void Desktop::ShowForm(HWND form) {
+void FltkBackend::ShowForm(HWND form) {
   FormWindow* window = FormOf(form);
   window->show();
   window->ApplyWindowManagerHints();
 }
 
-void Desktop::DestroyForm(HWND form) {
+void FltkBackend::DestroyForm(HWND form) {
   FormWindow* window = FormOf(form);
   std::erase_if(labels_, [window](const auto& entry) { return entry.second == window; });
   forms_.erase(window);
   window->Detach();
 }
 
-HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
+HWND FltkBackend::CreateLabel(HWND form, const ui::LabelLook& look) {
   FormWindow* window = FormOf(form);
   auto* label = new LabelView(look);
   window->add(label);
@@ -223,27 +223,27 @@ HWND Desktop::CreateLabel(HWND form, const ui::LabelLook& look) {
   return HandleOf(label);
 }
 
-void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
+void FltkBackend::UpdateLabel(HWND label, const ui::LabelLook& look) {
   FormWindow* window = FormOfLabel(label);
   for (int i = 0; i < window->children(); ++i)
     if (HandleOf(window->child(i)) == label) static_cast<LabelView*>(window->child(i))->Apply(look);
 }
 
-void Desktop::RunMessageLoop() {
+void FltkBackend::RunMessageLoop() {
   quit_ = false;
   while (!quit_) Fl::wait(1e20);
 }
 
-void Desktop::QuitMessageLoop() {
+void FltkBackend::QuitMessageLoop() {
   quit_ = true;
 }
 
-std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
-                                                   int y) {
+std::optional<std::size_t> FltkBackend::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
+                                                       int y) {
   return PopupMenuAt(rows, x, y);
 }
 
-BoxRules Desktop::RulesForABox() const {
+BoxRules FltkBackend::RulesForABox() const {
   // FLTK's modal window blocks every other window of the program, or none.
   std::vector<ui::FormInput> forms;
   std::vector<bool> formsStayOnTop;
@@ -254,23 +254,24 @@ BoxRules Desktop::RulesForABox() const {
   return {!ui::FormsABoxBlocks(forms).empty(), ui::BoxStaysOnTop(formsStayOnTop)};
 }
 
-bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+bool FltkBackend::InputQuery(const std::string& title, const std::string& prompt,
+                             std::string& value) {
   return QueryText(title, prompt, value, RulesForABox());
 }
 
-void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
-                             ui::MessageKind kind) {
+void FltkBackend::ShowMessageBox(const std::string& title, const std::string& text,
+                                 ui::MessageKind kind) {
   MessageBox(title, text, kind, RulesForABox());
 }
 
-std::uint32_t Desktop::ExStyle(HWND window) {
+std::uint32_t FltkBackend::ExStyle(HWND window) {
   if (window == application_) return applicationExStyle_;
   for (FormWindow* form : forms_)
     if (HandleOf(form) == window) return form->OwnedByToolWindow() ? WS_EX_TOOLWINDOW : 0;
   return 0;
 }
 
-void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
+void FltkBackend::SetExStyle(HWND window, std::uint32_t exStyle) {
   // Of the styles only WS_EX_TOOLWINDOW means anything here: on the application window, which is
   // never mapped, it is kept for the layer; a form that has it (the layer's rule, ToolWindow.h)
   // asks the window manager to leave it out of the taskbar and the pager.
@@ -281,7 +282,7 @@ void Desktop::SetExStyle(HWND window, std::uint32_t exStyle) {
   FormOf(window)->SetOwnedByToolWindow((exStyle & WS_EX_TOOLWINDOW) != 0);
 }
 
-void Desktop::RaiseTopmost(HWND window) {
+void FltkBackend::RaiseTopmost(HWND window) {
   FormWindow* form = FormOf(window);
   form->RewriteOpacityAfterMap();
   if (!form->MayBeCovered()) return;  // nothing to ask the server
@@ -289,7 +290,7 @@ void Desktop::RaiseTopmost(HWND window) {
   form->KeepOnTop(OwnTopLevels(form));
 }
 
-bool Desktop::OpenDocument(const std::string& address) {
+bool FltkBackend::OpenDocument(const std::string& address) {
   // Children are reaped by the system: the browser is never waited for and leaves no zombie.
   static const bool reaping = [] {
     struct sigaction action {};
@@ -316,13 +317,13 @@ bool Desktop::OpenDocument(const std::string& address) {
   return started;
 }
 
-ui::TimePoint Desktop::Now() {
+ui::TimePoint FltkBackend::Now() {
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   return static_cast<ui::TimePoint>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-void Desktop::WakeAt(ui::TimePoint deadline) {
+void FltkBackend::WakeAt(ui::TimePoint deadline) {
   if (timer_ < 0) {
     timer_ = timerfd_create(CLOCK_BOOTTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timer_ < 0) throw Exception("Not enough timers available");
@@ -337,32 +338,32 @@ void Desktop::WakeAt(ui::TimePoint deadline) {
     throw Exception("Not enough timers available");
 }
 
-int Desktop::FilterEvent(void* event, void* self) {
-  auto* desktop = static_cast<Desktop*>(self);
+int FltkBackend::FilterEvent(void* event, void* self) {
+  auto* backend = static_cast<FltkBackend*>(self);
   const auto& xevent = *static_cast<const XEvent*>(event);
-  if (desktop->randrEventBase_ >= 0 &&
-      (xevent.type == desktop->randrEventBase_ + RRScreenChangeNotify ||
-       xevent.type == desktop->randrEventBase_ + RRNotify)) {
+  if (backend->randrEventBase_ >= 0 &&
+      (xevent.type == backend->randrEventBase_ + RRScreenChangeNotify ||
+       xevent.type == backend->randrEventBase_ + RRNotify)) {
     // At once, before the window manager's answer to the change: a window manager that moves a
     // window left off every monitor to the edge of one would hide that it was lost. One change
     // comes as several events; those after the first find nothing new.
-    desktop->FollowLayout();
+    backend->FollowLayout();
     return 0;  // FLTK updates its own idea of the screen's size too
   }
   if (IsStackingReport(xevent)) {
     if (MayCover(xevent))
-      for (FormWindow* form : desktop->forms_) form->StackingChanged();
+      for (FormWindow* form : backend->forms_) form->StackingChanged();
     return 1;  // the root's own reports: nothing for FLTK
   }
   // A window manager confirms each raise with a synthetic ConfigureNotify, which FLTK would answer
   // with two round trips to the server; the forms deal with their own.
   if (xevent.type != ConfigureNotify) return 0;
-  for (FormWindow* form : desktop->forms_)
+  for (FormWindow* form : backend->forms_)
     if (form->HandleConfigure(xevent.xconfigure)) return 1;
   return 0;
 }
 
-void Desktop::FollowLayout() {
+void FltkBackend::FollowLayout() {
   const ScreenLayout before = Layout();
   if (!Layout().Refresh()) return;
   Fl::call_screen_init();  // FLTK's own list, which it keeps menus inside
@@ -370,23 +371,23 @@ void Desktop::FollowLayout() {
   ui::DisplayChanged();
 }
 
-void Desktop::OnWakeUp(int fd, void* self) {
+void FltkBackend::OnWakeUp(int fd, void* self) {
   std::uint64_t expirations = 0;
   if (read(fd, &expirations, sizeof expirations) < 0 && errno == EAGAIN) return;
-  auto* desktop = static_cast<Desktop*>(self);
-  if (desktop->resources_.Changed()) desktop->FollowLayout();
+  auto* backend = static_cast<FltkBackend*>(self);
+  if (backend->resources_.Changed()) backend->FollowLayout();
   ui::DispatchDueTimers();
 }
 
 }  // namespace fltk_backend
 
 namespace {
-fltk_backend::Desktop& TheDesktop() {
-  static fltk_backend::Desktop desktop;
-  return desktop;
+fltk_backend::FltkBackend& TheBackend() {
+  static fltk_backend::FltkBackend backend;
+  return backend;
 }
 }  // namespace
 
 ui::Backend& ui::CurrentBackend() {
-  return TheDesktop();
+  return TheBackend();
 }

@@ -16,10 +16,10 @@ namespace fltk_backend {
 
 class FormWindow;
 
-class Desktop final : public ui::Backend {
+class FltkBackend final : public ui::Backend {
  public:
-  Desktop();
-  ~Desktop() override;
+  FltkBackend();
+  ~FltkBackend() override;
 
   int ScreenWidth() override;
   int ScreenHeight() override;
