@@ -6,6 +6,7 @@
 #include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -20,10 +21,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "BackendEvents.h"
 #include "FormWindow.h"
 #include "ModalDialogs.h"
+#include "ProgramPages.h"
 #include "ScreenLayout.h"
 #include "SysUtils.h"
 #include "WindowManager.h"
@@ -231,7 +234,17 @@ void Desktop::UpdateLabel(HWND label, const ui::LabelLook& look) {
 
 void Desktop::RunMessageLoop() {
   quit_ = false;
-  while (!quit_) Fl::wait(1e20);
+  while (!quit_) {
+    Fl::wait(1e20);
+    // Start-up, or a menu or box, is over and what followed from it drawn: what it took, and
+    // will not take again until the next, is given back. The heap's free pages (a box's faces and
+    // widgets), and the program file's pages (those the tick runs come back by themselves).
+    if (std::exchange(givingBack_, false)) {
+      Fl::flush();
+      ReleaseProgramPages();
+      malloc_trim(0);
+    }
+  }
 }
 
 void Desktop::QuitMessageLoop() {
@@ -240,15 +253,18 @@ void Desktop::QuitMessageLoop() {
 
 std::optional<std::size_t> Desktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                    int y) {
+  const BoxOpen open(*this);
   return PopupMenuAt(rows, x, y);
 }
 
 bool Desktop::InputQuery(const std::string& title, const std::string& prompt, std::string& value) {
+  const BoxOpen open(*this);
   return QueryText(title, prompt, value);
 }
 
 void Desktop::ShowMessageBox(const std::string& title, const std::string& text,
                              ui::MessageKind kind) {
+  const BoxOpen open(*this);
   MessageBox(title, text, kind);
 }
 
@@ -357,6 +373,7 @@ void Desktop::OnWakeUp(int fd, void* self) {
   auto* desktop = static_cast<Desktop*>(self);
   if (desktop->resources_.Changed()) desktop->FollowLayout();
   ui::DispatchDueTimers();
+  if (desktop->giveBack_.WokeUp()) desktop->givingBack_ = true;
 }
 
 }  // namespace fltk_backend

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Backend.h"
+#include "GiveBack.h"
 #include "ResourceWatch.h"
 
 namespace fltk_backend {
@@ -63,6 +64,16 @@ class Desktop final : public ui::Backend {
   std::map<HWND, FormWindow*> labels_;  // label handle → the form that holds it
   int timer_ = -1;                      // timerfd on CLOCK_BOOTTIME, made on first use
   bool quit_ = false;
+  // What start-up, or a menu or box, took is given back once it is over (RunMessageLoop).
+  struct BoxOpen {  // while a menu or box is open
+    explicit BoxOpen(Desktop& desktop) : desktop_(desktop) { desktop_.giveBack_.BoxOpened(); }
+    ~BoxOpen() { desktop_.giveBack_.BoxClosed(); }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+    Desktop& desktop_;
+  };
+  ui::GiveBack giveBack_;
+  bool givingBack_ = false;  // at the end of this turn of the loop
   int randrEventBase_ = -1;  // -1: the server has no RandR
   ResourceWatch resources_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Faces.h"
+
 namespace fltk_backend {
 
 void OpenDisplayOrExit() {
