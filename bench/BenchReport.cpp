@@ -14,11 +14,13 @@ namespace bench {
 const std::vector<Target> kTargets = {
     {"openbox", Measure::kStartupOverFloor, 1.2},
     {"openbox", Measure::kStartupOverFastestPeer, 0.5},
-    {"openbox", Measure::kPssOverFloor, 1.5},
+    {"openbox", Measure::kPssOverFloor, 1.3},
+    {"openbox", Measure::kPssAfterUseOverFloor, 1.5},
     {"openbox", Measure::kWakeups, 61},
     {"mutter", Measure::kStartupOverFloor, 1.2},
     {"mutter", Measure::kStartupOverFastestPeer, 0.5},
-    {"mutter", Measure::kPssOverFloor, 1.5},
+    {"mutter", Measure::kPssOverFloor, 1.3},
+    {"mutter", Measure::kPssAfterUseOverFloor, 1.5},
     {"mutter", Measure::kWakeups, 61},
     // Under Wine the clock must put itself on top each second: it is held to a floor that does too.
     {"wine", Measure::kStartupOverRaisedFloor, 1.2},
@@ -145,9 +147,11 @@ void ParseMeasure(Program& program, const std::string& measure, std::istringstre
     program.pssKib = one();
   } else if (measure == "dirty-kib") {
     program.dirtyKib = one();
-  } else if (measure == "pss-parts-kib") {
+  } else if (measure == "pss-parts-kib" || measure == "pss-used-parts-kib") {
     if (figures.size() != 4) throw std::invalid_argument(measure + " takes four figures");
-    program.pssPartsKib = figures;
+    (measure == "pss-parts-kib" ? program.pssPartsKib : program.pssUsedPartsKib) = figures;
+  } else if (measure == "pss-used-kib") {
+    program.pssUsedKib = one();
   } else if (measure == "cpu-ms") {
     program.cpuMs = one();
   } else if (measure == "wakeups") {
@@ -222,6 +226,8 @@ std::string Describe(Measure measure, const std::string& pairs) {
       return "start-up × the fastest peer";
     case Measure::kPssOverFloor:
       return "PSS × the floor";
+    case Measure::kPssAfterUseOverFloor:
+      return "PSS after use × the floor";
     case Measure::kWakeups:
       return "wake-ups over 60 s (60 wanted)";
     case Measure::kStartupOverRaisedFloor:
@@ -247,10 +253,12 @@ std::string Describe(Verdict verdict) {
 }
 
 std::string MainTable(const Run& run) {
-  std::string table = "| program | desktop | start-up, median of " + Fact(run, "runs") +
-                      " (ms) | × floor | PSS after 5 s (MiB) | × floor | private dirty (MiB) | CPU "
-                      "over 60 s (ms) | wake-ups over 60 s | ticks idle: error (ms) | ticks, both "
-                      "cores busy: error (ms) |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
+  std::string table =
+      "| program | desktop | start-up, median of " + Fact(run, "runs") +
+      " (ms) | × floor | PSS after 5 s (MiB) | × floor | PSS after use (MiB) | × floor | "
+      "private dirty (MiB) | CPU over 60 s (ms) | wake-ups over 60 s | ticks idle: "
+      "error (ms) | ticks, both cores busy: error (ms) |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const Program& program : run.programs) table += TableRow(run, program) + "\n";
   return table;
 }
@@ -318,15 +326,19 @@ std::string PairsTables(const Run& run) {
 
 std::string PartsTable(const Run& run) {
   std::string table =
-      "| program | desktop | program file (under Wine: the loader) | heap | libraries and fonts | "
-      "the rest |\n|---|---|---|---|---|---|\n";
+      "| program | desktop | when | program file (under Wine: the loader) | heap | libraries and "
+      "fonts | the rest |\n|---|---|---|---|---|---|---|\n";
   for (const Program& program : run.programs) {
     if (program.role != Role::kClock && program.role != Role::kFloor) continue;
-    std::vector<Figure> parts = program.pssPartsKib;
-    parts.resize(4);  // none recorded: n/a
-    table += Row({program.name, program.desktop, Format(MiB(parts[0]), 2), Format(MiB(parts[1]), 2),
-                  Format(MiB(parts[2]), 2), Format(MiB(parts[3]), 2)}) +
-             "\n";
+    for (const bool used : {false, true}) {
+      std::vector<Figure> parts = used ? program.pssUsedPartsKib : program.pssPartsKib;
+      if (used && parts.empty()) continue;  // not used on this desktop
+      parts.resize(4);                      // none recorded: n/a
+      table += Row({program.name, program.desktop, used ? "after use" : "after 5 s",
+                    Format(MiB(parts[0]), 2), Format(MiB(parts[1]), 2), Format(MiB(parts[2]), 2),
+                    Format(MiB(parts[3]), 2)}) +
+               "\n";
+    }
   }
   return table;
 }
@@ -430,6 +442,8 @@ Figure Measured(const Run& run, std::string_view desktop, Measure measure) {
       return Ratio(Startup(*clock), FastestPeer(run, desktop));
     case Measure::kPssOverFloor:
       return Ratio(clock->pssKib, floor ? floor->pssKib : std::nullopt);
+    case Measure::kPssAfterUseOverFloor:
+      return Ratio(clock->pssUsedKib, floor ? floor->pssUsedKib : std::nullopt);
     case Measure::kWakeups:
       return clock->wakeups;
     case Measure::kStartupOverRaisedFloor:
@@ -448,6 +462,8 @@ std::string TableRow(const Run& run, const Program& program) {
   return Row({program.name, program.desktop, Format(startup, 1),
               Format(Ratio(startup, StartupOf(floor)), 2), Format(MiB(program.pssKib), 1),
               Format(Ratio(program.pssKib, floor ? floor->pssKib : std::nullopt), 2),
+              Format(MiB(program.pssUsedKib), 1),
+              Format(Ratio(program.pssUsedKib, floor ? floor->pssUsedKib : std::nullopt), 2),
               Format(MiB(program.dirtyKib), 1), Format(program.cpuMs, 0),
               Format(program.wakeups, 0), Format(AnalyseTicks(program.ticksIdle)),
               Format(AnalyseTicks(program.ticksBusy))});
@@ -470,9 +486,11 @@ std::string Report(const Run& run) {
       MainTable(run) + "\nTargets for Dorvane:\n\n" + TargetsTable(run);
   const std::string sideBySide = SideBySide(run);
   if (!sideBySide.empty()) text += "\n" + sideBySide;
-  text += "\n" + PairsTables(run) +
-          "Where the memory lies (PSS in MiB, from `/proc/PID/smaps` 5 s after the start):\n\n" +
-          PartsTable(run) + "\n![Tick errors of each program over the run](benchmarks-ticks.png)\n";
+  text +=
+      "\n" + PairsTables(run) +
+      "Where the memory lies (PSS in MiB, from `/proc/PID/smaps` 5 s after the start, and after "
+      "use):\n\n" +
+      PartsTable(run) + "\n![Tick errors of each program over the run](benchmarks-ticks.png)\n";
   return text;
 }
 

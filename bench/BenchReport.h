@@ -11,6 +11,8 @@
 //     startup-ms          one per run
 //     pss-kib, dirty-kib  5 s after the start
 //     pss-parts-kib       four: its program file, the heap, libraries and fonts, the rest
+//     pss-used-kib, pss-used-parts-kib   the same after use: the clock's menu and boxes opened
+//                         and closed, then a few ticks (the floor, unused, measured beside it)
 //     cpu-ms, wakeups     over 60 s side by side
 //     ticks-idle, ticks-busy   every tick's time (ms), any number of them
 //     alone-cpu-ms, alone-wakeups   one per pair of turns alone (the Windows clock and its floor)
@@ -61,6 +63,8 @@ struct Program {
   std::vector<Figure> startupMs;
   Figure pssKib, dirtyKib, cpuMs, wakeups;
   std::vector<Figure> pssPartsKib;
+  Figure pssUsedKib;  // after use
+  std::vector<Figure> pssUsedPartsKib;
   std::vector<double> ticksIdle, ticksBusy;
   std::vector<Figure> aloneCpuMs, aloneWakeups;
 };
@@ -81,6 +85,7 @@ enum class Measure {
   kStartupOverFloor,
   kStartupOverFastestPeer,
   kPssOverFloor,
+  kPssAfterUseOverFloor,
   kWakeups,
   kStartupOverRaisedFloor,
   kAloneWakeupsOverRaisedFloor,  // median of the pairs' ratios

@@ -12,6 +12,7 @@
 #   BUILD_DIR=build/x bench/run.sh         # measure the program built there (preset "release")
 #   WINDOWS_BUILD_DIR=build/y bench/run.sh # the Windows programs built there (preset "windows")
 #   ROUNDS=wine bench/run.sh               # some of the rounds only (openbox, wine, mutter)
+#   ROUNDS="openbox mutter" bench/run.sh   # the Linux program only: no Windows build, no Wine
 #   PAIRS=3 bench/run.sh                   # fewer 60 s turns of the Windows clock and floor alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,8 +41,9 @@ mkdir -p "$out"
 raw=$out/bench-raw.txt  # every figure measured, kept for a closer look
 : >"$raw"
 record() { echo "$*" >>"$raw"; }
+wanted() { [[ " $ROUNDS " == *" $1 "* ]]; }
 wine_ok=false
-if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+if wanted wine && command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   wine_ok=true
   cmake --preset windows -B "$WINDOWS_BUILD_DIR" >/dev/null
   cmake --build "$WINDOWS_BUILD_DIR" --target Dorvane dorvane_floor dorvane_catchup_bench -j2 >/dev/null
@@ -49,7 +51,6 @@ if command -v wine >/dev/null && command -v x86_64-w64-mingw32-g++-posix >/dev/n
   floor_exe=$root/$WINDOWS_BUILD_DIR/bench/dorvane_floor.exe
   catchup_exe=$root/$WINDOWS_BUILD_DIR/bench/dorvane_catchup_bench.exe
 fi
-wanted() { [[ " $ROUNDS " == *" $1 "* ]]; }
 
 work=$(mktemp -d)
 started=()
@@ -97,6 +98,46 @@ wait_shown() {
     sleep 0.1
   done
 }
+# ---- the Linux clock used as a user would, with xdotool ----
+# Waits until the process shows N windows (10 s at most); false, saying what it waited for, if not.
+wait_windows() {  # pid, count, what
+  local shown=0
+  for _ in $(seq 100); do
+    shown=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)
+    [ "$shown" -eq "$2" ] && return
+    sleep 0.1
+  done
+  echo "bench: $3: $shown windows shown, $2 wanted" >&2
+  return 1
+}
+# Opens the clock's menu with the right button and types KEYS into it (the menu keeps the
+# keyboard): Escape closes it, Up moves from its last row (Exit) upwards, Return chooses.
+menu_keys() {  # pid, clock window, keys...
+  # shellcheck disable=SC2034  # set by xdotool's --shell
+  local pid=$1 X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  shift 2
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+  wait_windows "$pid" 2 "the menu" || return 1
+  xdotool key --clearmodifiers "$@"
+}
+# The menu opened and closed, a preset chosen (5 minutes), the About box and the custom-time
+# dialog opened and closed, each waited for; then a few ticks of rest.
+use_clock() {  # pid
+  local pid=$1 clock
+  clock=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  if ! { menu_keys "$pid" "$clock" Escape && wait_windows "$pid" 1 "the menu closed" &&
+    menu_keys "$pid" "$clock" Up Up Up Up Up Return && wait_windows "$pid" 1 "a preset chosen" &&
+    menu_keys "$pid" "$clock" Up Up Return && wait_windows "$pid" 2 "the About box" &&
+    xdotool key --clearmodifiers Return && wait_windows "$pid" 1 "the About box closed" &&
+    menu_keys "$pid" "$clock" Up Up Up Up Return && wait_windows "$pid" 2 "the custom-time dialog" &&
+    xdotool key --clearmodifiers Escape && wait_windows "$pid" 1 "the custom-time dialog closed"; }; then
+    echo "bench: the clock was not used through" >&2
+    return 1
+  fi
+  sleep 5
+}
+
 # ---- a session: the desktop suite's own X session, with a tray for kteatime ----
 session_pids=()
 start_session() {  # openbox | mutter
@@ -129,9 +170,10 @@ stop_session() {
 round() {
   local desktop=$1
   shift
-  local ids=() names=() commands=()
+  local ids=() roles=() names=() commands=()
   while [ $# -gt 0 ]; do
     ids+=("$1")
+    roles+=("$2")
     names+=("$3")
     commands+=("$4")
     record program "$desktop" "$1" "$2" "$3"
@@ -198,6 +240,20 @@ round() {
   for _ in 1 2; do sh -c 'while :; do :; done' & busyPids+=($!); started+=($!); done
   "$xwatch" ticks "$TICK_SECONDS" "${pids[@]}" >"$work/busy"
   stop "${busyPids[@]}"
+  # A day of use: the Linux clock's menu and boxes, then its memory and the floor's, measured
+  # together.
+  for i in "${!ids[@]}"; do
+    if [ "${roles[$i]}" = clock ] && [ "$desktop" != wine ]; then
+      echo "== $desktop: ${names[$i]} used: its menu, a preset, the About box and the custom-time dialog"
+      if use_clock "${pids[$i]}"; then
+        for j in "${!ids[@]}"; do
+          [ "${roles[$j]}" = clock ] || [ "${roles[$j]}" = floor ] || continue
+          record measure "$desktop" "${ids[$j]}" pss-used-kib "$(memory "${pids[$j]}" Pss)"
+          record measure "$desktop" "${ids[$j]}" pss-used-parts-kib "$(pss_parts "${pids[$j]}")"
+        done
+      fi
+    fi
+  done
   stop "${pids[@]}"
   # xwatch prints "pid P ticks N T..." for each program: its tick times are the T's.
   for i in "${!ids[@]}"; do

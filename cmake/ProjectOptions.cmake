@@ -20,6 +20,11 @@ else()
     $<$<BOOL:${DORVANE_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 target_link_libraries(dorvane_options INTERFACE dorvane_warnings)
+# Each function in a section of its own, so that the Linux program's link can put the code that
+# runs each second together (backends/fltk/CMakeLists.txt).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  target_compile_options(dorvane_options INTERFACE -ffunction-sections)
+endif()
 
 if(DORVANE_SANITIZE)
   set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -90,6 +90,8 @@ measure openbox Dorvane startup-ms 26
 measure openbox Dorvane pss-kib 2662
 measure openbox Dorvane dirty-kib 1946
 measure openbox Dorvane pss-parts-kib 584 983 880 164
+measure openbox Dorvane pss-used-kib 2560
+measure openbox Dorvane pss-used-parts-kib 300 1200 880 180
 measure openbox Dorvane cpu-ms 15
 measure openbox Dorvane wakeups 62
 measure openbox Dorvane ticks-idle 0 1000 2000
@@ -97,6 +99,7 @@ measure openbox floor startup-ms 25
 measure openbox floor startup-ms 24
 measure openbox floor startup-ms 26
 measure openbox floor pss-kib 1638
+measure openbox floor pss-used-kib 1600
 measure openbox gtimer startup-ms 20
 measure openbox gtimer startup-ms n/a
 measure openbox kteatime startup-ms 100
@@ -121,11 +124,12 @@ TEST(BenchReport, RowShowsMediansRatiosToTheFloorAndTickErrors) {
   const bench::Run run = Parsed(kRaw);
   ASSERT_EQ(run.programs.size(), 6u);
   EXPECT_EQ(bench::TableRow(run, run.programs[0]),
-            "| Dorvane | openbox | 27.0 | 1.08 | 2.6 | 1.63 | 1.9 | 15 | 62 | "
+            "| Dorvane | openbox | 27.0 | 1.08 | 2.6 | 1.63 | 2.5 | 1.60 | 1.9 | 15 | 62 | "
             "3 ticks, max 0.0, drift +0.0 | n/a (no ticks) |");
-  EXPECT_EQ(bench::TableRow(run, run.programs[2]),
-            "| gtimer | openbox | n/a | n/a | n/a | n/a | n/a | n/a | n/a | n/a (no ticks) | "
-            "n/a (no ticks) |");
+  EXPECT_EQ(
+      bench::TableRow(run, run.programs[2]),
+      "| gtimer | openbox | n/a | n/a | n/a | n/a | n/a | n/a | n/a | n/a | n/a | n/a (no ticks) | "
+      "n/a (no ticks) |");
 }
 
 TEST(BenchReport, TargetsAreJudgedForTheClockOfEachDesktop) {
@@ -139,13 +143,15 @@ TEST(BenchReport, TargetsAreJudgedForTheClockOfEachDesktop) {
   const std::string report = bench::Report(run);
   for (const char* row : {
            "| openbox | start-up × the floor | 1.08 | 1.2 | met |",
-           "| openbox | PSS × the floor | 1.63 | 1.5 | NOT met |",
+           "| openbox | PSS × the floor | 1.63 | 1.3 | NOT met |",
+           "| openbox | PSS after use × the floor | 1.60 | 1.5 | NOT met |",
            "| openbox | wake-ups over 60 s (60 wanted) | 62 | 61 | NOT met |",
            "| wine | start-up × the window raised each second | n/a | 1.2 | n/a |",
            "| wine | CPU × the window raised each second, each alone (median of 3 pairs) | 1.30 "
            "| 1.1 | NOT met |",
            "| 2 | 90 | 100 | 0.90 | n/a | n/a | n/a |",
-           "| Dorvane | openbox | 0.57 | 0.96 | 0.86 | 0.16 |",
+           "| Dorvane | openbox | after 5 s | 0.57 | 0.96 | 0.86 | 0.16 |",
+           "| Dorvane | openbox | after use | 0.29 | 1.17 | 0.86 | 0.18 |",
        }) {
     EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
   }
@@ -155,7 +161,8 @@ TEST(BenchReport, ARecordItCannotReadNamesItsLine) {
   for (const char* line :
        {"measure openbox nobody wakeups 60", "measure openbox Dorvane sleeps 1",
         "measure openbox Dorvane wakeups 60 61", "measure openbox Dorvane wakeups sixty",
-        "program openbox x boss Some One", "bogus"}) {
+        "measure openbox Dorvane pss-used-parts-kib 1 2 3", "program openbox x boss Some One",
+        "bogus"}) {
     const std::string raw = std::string("program openbox Dorvane clock Dorvane\n") + line + "\n";
     EXPECT_THROW(
         {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DesktopLook.h"
+#include "Faces.h"
 #include "ScreenLayout.h"
 #include "XSettingsReader.h"
 
@@ -54,6 +55,9 @@ void SetColours(const Palette& palette) {
   Fl::set_color(FL_DARK3, fl_color_average(text, FL_BACKGROUND_COLOR, 0.25f));
 }
 
+// The styles alive: a box opened from another's box nests in it.
+int openStyles = 0;
+
 // The menu's box: its background, framed in the separators' colour.
 void DrawMenuBox(int x, int y, int w, int h, Fl_Color colour) {
   fl_color(colour);
@@ -75,6 +79,7 @@ Fl_Boxtype DialogStyle::MenuBox() {
 }
 
 DialogStyle::DialogStyle() : normalSize_(FL_NORMAL_SIZE) {
+  ++openStyles;
   const DesktopLook look = LookFromSettings(ReadXSettings(fl_display, fl_screen));
   // FLTK's "gtk+" scheme: round radio marks filled in the selection colour, soft frames. Its
   // "gleam" draws radio marks square, the default scheme's raised grey frames look dated.
@@ -89,6 +94,10 @@ DialogStyle::DialogStyle() : normalSize_(FL_NORMAL_SIZE) {
 
 DialogStyle::~DialogStyle() {
   FL_NORMAL_SIZE = normalSize_;
+  // The last menu or box closed: the faces they drew in are closed, and opened again by the next.
+  if (--openStyles > 0) return;
+  CloseFaces(kFont, {textSize_});
+  CloseFaces(kBoldFont, {textSize_});
 }
 
 }  // namespace fltk_backend

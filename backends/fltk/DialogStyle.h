@@ -10,7 +10,8 @@ class DialogStyle {
  public:
   // Reads the desktop's settings and sets FLTK's scheme, colours and fonts by them.
   DialogStyle();
-  // Gives back FLTK's normal size, which the clock's label is sized by.
+  // Gives back FLTK's normal size, which the clock's label is sized by; the last one closed, the
+  // faces the menu and boxes drew in.
   ~DialogStyle();
   DialogStyle(const DialogStyle&) = delete;
   DialogStyle& operator=(const DialogStyle&) = delete;

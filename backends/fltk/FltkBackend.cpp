@@ -6,6 +6,7 @@
 #include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -20,12 +21,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "BackendEvents.h"
 #include "BoxPlace.h"
 #include "FormWindow.h"
 #include "ModalBox.h"
 #include "ModalDialogs.h"
+#include "ProgramPages.h"
 #include "ScreenLayout.h"
 #include "SysUtils.h"
 #include "WindowManager.h"
@@ -231,7 +234,17 @@ void FltkBackend::UpdateLabel(HWND label, const ui::LabelLook& look) {
 
 void FltkBackend::RunMessageLoop() {
   quit_ = false;
-  while (!quit_) Fl::wait(1e20);
+  while (!quit_) {
+    Fl::wait(1e20);
+    // Start-up, or a menu or box, is over and what followed from it drawn: what it took, and
+    // will not take again until the next, is given back. The heap's free pages (a box's faces and
+    // widgets), and the program file's pages (those the tick runs come back by themselves).
+    if (std::exchange(givingBack_, false)) {
+      Fl::flush();
+      ReleaseProgramPages();
+      malloc_trim(0);
+    }
+  }
 }
 
 void FltkBackend::QuitMessageLoop() {
@@ -240,6 +253,7 @@ void FltkBackend::QuitMessageLoop() {
 
 std::optional<std::size_t> FltkBackend::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                        int y) {
+  const BoxOpen open(*this);
   return PopupMenuAt(rows, x, y);
 }
 
@@ -256,11 +270,13 @@ BoxRules FltkBackend::RulesForABox() const {
 
 bool FltkBackend::InputQuery(const std::string& title, const std::string& prompt,
                              std::string& value) {
+  const BoxOpen open(*this);
   return QueryText(title, prompt, value, RulesForABox());
 }
 
 void FltkBackend::ShowMessageBox(const std::string& title, const std::string& text,
                                  ui::MessageKind kind) {
+  const BoxOpen open(*this);
   MessageBox(title, text, kind, RulesForABox());
 }
 
@@ -377,6 +393,7 @@ void FltkBackend::OnWakeUp(int fd, void* self) {
   auto* backend = static_cast<FltkBackend*>(self);
   if (backend->resources_.Changed()) backend->FollowLayout();
   ui::DispatchDueTimers();
+  if (backend->giveBack_.WokeUp()) backend->givingBack_ = true;
 }
 
 }  // namespace fltk_backend

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Backend.h"
+#include "GiveBack.h"
 #include "ModalDialogs.h"
 #include "ResourceWatch.h"
 
@@ -66,6 +67,16 @@ class FltkBackend final : public ui::Backend {
   std::map<HWND, FormWindow*> labels_;  // label handle → the form that holds it
   int timer_ = -1;                      // timerfd on CLOCK_BOOTTIME, made on first use
   bool quit_ = false;
+  // What start-up, or a menu or box, took is given back once it is over (RunMessageLoop).
+  struct BoxOpen {  // while a menu or box is open
+    explicit BoxOpen(FltkBackend& backend) : backend_(backend) { backend_.giveBack_.BoxOpened(); }
+    ~BoxOpen() { backend_.giveBack_.BoxClosed(); }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+    FltkBackend& backend_;
+  };
+  ui::GiveBack giveBack_;
+  bool givingBack_ = false;  // at the end of this turn of the loop
   int randrEventBase_ = -1;  // -1: the server has no RandR
   ResourceWatch resources_;
 };

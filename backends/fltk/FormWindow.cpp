@@ -6,12 +6,16 @@
 
 #include "Area.h"
 #include "DensityPlace.h"
+#include "Faces.h"
 #include "ScreenLayout.h"
 #include "TextFit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace fltk_backend {
 
@@ -30,6 +34,18 @@ constexpr int kOpacityRewrites = 2;
 // The program's only face is a sans serif one ("MS Sans Serif" where it exists); FLTK's Helvetica
 // is the desktop's "sans".
 constexpr Fl_Font kSansFont = FL_HELVETICA;
+// The label draws in a slot of its own with Helvetica's name, after DialogStyle's two: the sizes
+// opened in it are the label's alone, and those it no longer draws in are closed.
+constexpr Fl_Font kLabelFont = FL_FREE_FONT + 2;
+
+Fl_Font LabelFont() {
+  static const bool named = [] {
+    Fl::set_font(kLabelFont, kSansFont);
+    return true;
+  }();
+  (void)named;
+  return kLabelFont;
+}
 
 // Negative heights are character heights, which is FLTK's pixel size; positive ones are cell
 // heights, which include the leading.
@@ -77,13 +93,33 @@ void LabelView::draw() {
   // Text too long for the label is drawn smaller, so every character shows.
   // Rendered at the display's density, not stretched.
   const int fullSize = Layout().ToPixels(PixelSize(look_.FontHeight));
-  const int size = ui::FittingFontSize(fullSize, w(), [this](int candidate) {
-    fl_font(kSansFont, candidate);
-    return static_cast<int>(fl_width(look_.Caption.c_str()));
-  });
-  fl_font(kSansFont, size);
+  if (fit_.caption != look_.Caption || fit_.fullSize != fullSize || fit_.width != w()) {
+    // The full size is measured in FLTK's own face, drawn in whenever the text fits; a smaller
+    // size in a face that is closed after.
+    const int size = ui::FittingFontSize(fullSize, w(), [&](int candidate) {
+      if (candidate != fullSize) return MeasuredWidth(LabelFont(), look_.Caption, candidate);
+      OpenSize(candidate);
+      return static_cast<int>(fl_width(look_.Caption.c_str()));
+    });
+    fit_ = {look_.Caption, fullSize, w(), size};
+  }
+  OpenSize(fit_.size);
   fl_color(ToFlColor(look_.FontColor));
   fl_draw(look_.Caption.c_str(), x(), y(), w(), h(), align, nullptr, 0);
+}
+
+void LabelView::OpenSize(int size) {
+  // A size no longer drawn in (the one a first, longer text was fitted to): the label's faces are
+  // closed, and the one wanted is opened again.
+  const bool stale = std::any_of(openSizes_.begin(), openSizes_.end(),
+                                 [&](int open) { return open != size && open != fit_.fullSize; });
+  if (stale) {
+    CloseFaces(LabelFont(), openSizes_);
+    openSizes_.clear();
+  }
+  if (std::find(openSizes_.begin(), openSizes_.end(), size) == openSizes_.end())
+    openSizes_.push_back(size);
+  fl_font(LabelFont(), size);
 }
 
 // ---- FormWindow ----

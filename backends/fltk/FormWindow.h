@@ -4,6 +4,7 @@
 #include <FL/Fl_Widget.H>
 #include <X11/Xlib.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,17 @@ class LabelView : public Fl_Widget {
 
  private:
   ui::LabelLook look_;
+  // The last fit: the text, the size it was fitted from and the width, and the size found. A fit
+  // that shrinks measures in faces opened for it, slower than FLTK's own; a text redrawn unchanged
+  // is not measured again.
+  struct Fit {
+    std::string caption;
+    int fullSize = 0, width = 0, size = 0;
+  };
+  Fit fit_;
+  // Selects the label's face of this size; the sizes its faces are open in.
+  void OpenSize(int size);
+  std::vector<int> openSizes_;
 };
 
 class FormWindow : public Fl_Double_Window {

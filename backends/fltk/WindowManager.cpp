@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Faces.h"
+
 namespace fltk_backend {
 
 void OpenDisplayOrExit() {
@@ -26,6 +28,7 @@ void OpenDisplayOrExit() {
     std::exit(1);
   }
   fl_open_display(display);
+  KeepNoClosedFaces();  // before FLTK opens its first face
   // FLTK watches the root window's properties for work-area changes that this program never
   // asks about; the window manager rewrites its stacking list there at every raise, which would
   // wake the program for nothing. What the program does want from the root is the report of
