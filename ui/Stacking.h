@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Area.h"
+#include "ThisSystem.h"
 
 namespace ui {
 
@@ -52,11 +53,8 @@ struct RaisePolicy {
 inline constexpr RaisePolicy kWindowsProgramRaise{true, true};
 inline constexpr RaisePolicy kLinuxProgramRaise{false, false};
 // The program this build makes.
-#ifdef _WIN32
-inline constexpr RaisePolicy kProgramRaise = kWindowsProgramRaise;
-#else
-inline constexpr RaisePolicy kProgramRaise = kLinuxProgramRaise;
-#endif
+inline constexpr RaisePolicy kProgramRaise =
+    kThisSystem == System::Windows ? kWindowsProgramRaise : kLinuxProgramRaise;
 
 // What the decision asks of the system only when it matters (each answer may cost round trips).
 struct StackQuestions {

@@ -330,7 +330,6 @@ void FakeDesktop::QuitMessageLoop() {
   quitRequested = true;
 }
 
-#ifdef _WIN32
 namespace {
 // How far the point is from the area, along both axes together (0 inside it).
 long long DistanceSquared(const ui::Rect& area, int x, int y) {
@@ -345,14 +344,18 @@ int PushBackOnAxis(int point, int size, int monitorStart, int monitorSize) {
   return std::max(monitorStart, std::min(point, monitorStart + monitorSize - size));
 }
 
-// Where Windows' TrackPopupMenu opens the Windows program's menu (TPM_LEFTALIGN | TPM_TOPALIGN,
-// the default): its top-left corner at the point, kept fully visible on the monitor nearest the
-// point (MonitorFromPoint's MONITOR_DEFAULTTONEAREST). A menu that would pass the monitor's right
-// or bottom edge is pushed back to end at that edge, so the pointer is over it, as Wine places it
-// where the desktop suite runs the program; one larger than the monitor starts at its left or top
-// edge. This desktop's monitors have no taskbar: each one's work area is the whole monitor.
+// Where the program's own system opens its menu. The Linux program places it itself, by the
+// layer's rule (ui::PlaceMenu). Windows' TrackPopupMenu opens the Windows program's
+// (TPM_LEFTALIGN | TPM_TOPALIGN, the default) with its top-left corner at the point, kept fully
+// visible on the monitor nearest the point (MonitorFromPoint's MONITOR_DEFAULTTONEAREST). A menu
+// that would pass the monitor's right or bottom edge is pushed back to end at that edge, so the
+// pointer is over it, as Wine places it where the desktop suite runs the program; one larger than
+// the monitor starts at its left or top edge. This desktop's monitors have no taskbar: each one's
+// work area is the whole monitor.
 ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
                                     const std::vector<ui::Rect>& monitors) {
+  if constexpr (ui::kThisSystem == ui::System::X11)
+    return ui::PlaceMenu(x, y, width, height, monitors);
   const auto nearest =
       std::min_element(monitors.begin(), monitors.end(), [x, y](const auto& a, const auto& b) {
         return DistanceSquared(a, x, y) < DistanceSquared(b, x, y);
@@ -361,15 +364,6 @@ ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
           PushBackOnAxis(y, height, nearest->Top, nearest->Height)};
 }
 }  // namespace
-#else
-namespace {
-// The Linux program places its own menu by the layer's rule (ui::PlaceMenu).
-ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
-                                    const std::vector<ui::Rect>& monitors) {
-  return ui::PlaceMenu(x, y, width, height, monitors);
-}
-}  // namespace
-#endif
 
 std::optional<std::size_t> FakeDesktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                        int y) {

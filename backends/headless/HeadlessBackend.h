@@ -27,15 +27,12 @@
 #include "BackendEvents.h"
 #include "ScreenUnits.h"
 #include "Stacking.h"
+#include "ThisSystem.h"
 
 namespace headless {
 
 // Windows' per-monitor densities, or X's one density for the whole screen.
-#ifdef _WIN32
-inline constexpr bool kDensityPerMonitor = true;
-#else
-inline constexpr bool kDensityPerMonitor = false;
-#endif
+inline constexpr bool kDensityPerMonitor = ui::kThisSystem == ui::System::Windows;
 
 struct Window {
   // A menu or box is the program's own window while it is open; another program's window, or
