@@ -211,9 +211,12 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
   const ::Window full = StartFullScreen(GetParam());
   ASSERT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
   // Ticking there, as a person sees it before reaching for it: a full-screen program that restacks
-  // itself once more as it settles is over the clock until its next tick.
+  // itself once more as it settles is over the clock until the clock's next raise (a change of
+  // the pixels there may be that restack, not a tick: the clock is looked for again after it).
   ASSERT_TRUE(TicksOnTheScreen(clock));
-  ASSERT_TRUE(SeenOver(clock, full));
+  ASSERT_TRUE(Eventually(
+      "the clock seen over the full-screen window after its tick",
+      [&] { return SeenOver(clock, full); }, 10s));
 
   // The menu, on the screen over the full-screen window.
   const ::Window menu = OpenMenu(clock);
