@@ -5,6 +5,7 @@
 
 #include "BoxPlace.h"
 #include "DensityPlace.h"
+#include "MenuLayout.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
 #include "SysUtils.h"
@@ -367,8 +368,15 @@ ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
 
 std::optional<std::size_t> FakeDesktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                        int y) {
-  // Placed as the program's own system places its menu, on this desktop's monitors.
-  const int height = kMenuRowHeight * static_cast<int>(rows.size());
+  // Placed as the program's own system places its menu, on this desktop's monitors. Windows' menu
+  // has a row for every row, separators too; the Linux program's draws a separator as a divider
+  // under the entry before it (ui::MenuEntries).
+  int height = kMenuRowHeight * static_cast<int>(rows.size());
+  if constexpr (ui::kThisSystem == ui::System::X11) {
+    const std::vector<ui::Extent> entries(ui::MenuEntries(rows).size(),
+                                          {kMenuWidth, kMenuRowHeight});
+    height = ui::MenuExtent(entries, {}).Height;
+  }
   const ui::ScreenUnits units = Units();
   const ui::MenuCorner corner = PlaceMenuAsTheSystem(units.ToScreenX(x), units.ToScreenY(y),
                                                      kMenuWidth, height, MonitorPixels());
