@@ -1,6 +1,6 @@
 #include "XSettings.h"
 
-namespace fltk_backend {
+namespace ui {
 
 namespace {
 enum SettingType : unsigned char { kInteger = 0, kString = 1, kColour = 2 };
@@ -94,4 +94,4 @@ std::optional<XSettingsMap> ParseXSettings(std::span<const unsigned char> bytes)
   return settings;
 }
 
-}  // namespace fltk_backend
+}  // namespace ui
