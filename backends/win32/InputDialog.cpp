@@ -5,6 +5,7 @@
 
 #include "BoxLayout.h"
 #include "BoxPlacement.h"
+#include "DialogTemplate.h"
 #include "Dpi.h"
 #include "SysUtils.h"
 
@@ -28,55 +29,13 @@ constexpr ui::QueryMetrics kMetrics{.Margin = 8,
                                     .BottomMargin = 13,
                                     .ButtonsCentred = true};
 
-// A DLGTEMPLATE with its items, as the dialog manager reads them from memory.
-class DialogTemplate {
- public:
-  DialogTemplate(DWORD style, DWORD exStyle, const std::string& title, ui::Extent size,
-                 WORD items) {
-    Dword(style);
-    Dword(exStyle);
-    words_.push_back(items);
-    Rect({0, 0, size.Width, size.Height});
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // the standard dialog class
-    Text(title);
-    words_.push_back(8);  // DS_SETFONT: point size, then the face
-    Text("MS Shell Dlg");
-  }
-
-  // atom: 0x80 button, 0x81 edit, 0x82 static.
-  void Item(DWORD style, WORD atom, const std::string& text, const ui::Rect& place, WORD id) {
-    if (words_.size() % 2) words_.push_back(0);  // items start on a DWORD boundary
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    Dword(0);
-    Rect(place);
-    words_.push_back(id);
-    words_.push_back(0xFFFF);
-    words_.push_back(atom);
-    Text(text);
-    words_.push_back(0);  // no creation data
-  }
-
-  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
- private:
-  void Dword(DWORD value) {
-    words_.push_back(LOWORD(value));
-    words_.push_back(HIWORD(value));
-  }
-  void Rect(const ui::Rect& r) {
-    for (int value : {r.Left, r.Top, r.Width, r.Height})
-      words_.push_back(static_cast<WORD>(static_cast<short>(value)));
-  }
-  void Text(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    for (wchar_t c : wide) words_.push_back(static_cast<WORD>(c));  // ends with the zero
-  }
-
-  std::vector<WORD> words_;
-};
+// The text in UTF-16, from the program's code page.
+std::u16string Wide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::vector<wchar_t> wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+  return {wide.begin(), wide.end() - 1};  // without the zero at its end
+}
 
 struct DialogState {
   const std::string* title;
@@ -192,15 +151,21 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {
   const ui::QueryLayout layout = ui::LayOutQuery(kMetrics);
-  DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                        topmost ? WS_EX_TOPMOST : 0u, title, layout.Dialog, 4);
-  dialog.Item(SS_LEFT | SS_NOPREFIX, 0x82, "", layout.Prompt, kPromptId);
-  dialog.Item(ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, 0x81, "", layout.Edit, kEditId);
-  dialog.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 0x80, "OK", layout.Ok, IDOK);
-  dialog.Item(BS_PUSHBUTTON | WS_TABSTOP, 0x80, "Cancel", layout.Cancel, IDCANCEL);
+  using Control = ui::DialogTemplate::Control;
+  constexpr DWORD kItem = WS_CHILD | WS_VISIBLE;
+  ui::DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                            topmost ? WS_EX_TOPMOST : 0u, Wide(title), layout.Dialog, 8,
+                            u"MS Shell Dlg");
+  dialog.Item(kItem | SS_LEFT | SS_NOPREFIX, Control::Static, u"", layout.Prompt, kPromptId);
+  dialog.Item(kItem | ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, Control::Edit, u"",
+              layout.Edit, kEditId);
+  dialog.Item(kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, Control::Button, u"OK", layout.Ok, IDOK);
+  dialog.Item(kItem | BS_PUSHBUTTON | WS_TABSTOP, Control::Button, u"Cancel", layout.Cancel,
+              IDCANCEL);
   std::string edited = value;
   DialogState state{&title, &prompt, &edited};
-  const INT_PTR result = DialogBoxIndirectParamA(instance, dialog.Get(), owner, DialogProc,
+  const auto* memory = reinterpret_cast<const DLGTEMPLATE*>(dialog.Words().data());
+  const INT_PTR result = DialogBoxIndirectParamA(instance, memory, owner, DialogProc,
                                                  reinterpret_cast<LPARAM>(&state));
   if (result == -1) throw Exception("Cannot show the dialog " + title);
   if (result != IDOK) return false;
