@@ -21,24 +21,8 @@ std::vector<std::string> Shown(const ui::QueryLayout& l) {
 }
 
 // The Windows program's template, in dialog units, and the Linux program's at 96 DPI.
-constexpr ui::QueryMetrics kWindows{.Margin = 8,
-                                    .Width = 180,
-                                    .PromptHeight = 8,
-                                    .PromptGap = 5,
-                                    .EditHeight = 12,
-                                    .ButtonsGap = 15,
-                                    .Button = {50, 14},
-                                    .ButtonSpacing = 8,
-                                    .BottomMargin = 13,
-                                    .ButtonsCentred = true};
-constexpr ui::QueryMetrics kLinux{.Margin = 10,
-                                  .Width = 340,
-                                  .PromptGap = 4,
-                                  .EditHeight = 25,
-                                  .ButtonsGap = 10,
-                                  .Button = {80, 25},
-                                  .ButtonSpacing = 10,
-                                  .BottomMargin = 10};
+constexpr ui::QueryMetrics kWindows = ui::kWindowsQuery;
+const ui::QueryMetrics kLinux = ui::LinuxQuery(96, ui::LinuxButton(96, 40, 17));
 
 TEST(LayOutQuery, PromptOverTheEditOverTheButtonsCentredOrAtTheRight) {
   EXPECT_EQ(Shown(ui::LayOutQuery(kWindows)),
@@ -152,6 +136,20 @@ TEST(ButtonExtent, TheUsualSizeOrWhatTheCaptionAndFontNeed) {
   for (const auto& c : cases)
     EXPECT_EQ(Shown(ui::ButtonExtent({80, 25}, c.widest, 20, c.lineHeight, 8)), Shown(c.expected))
         << c.widest << " " << c.lineHeight;
+}
+
+TEST(LinuxBoxes, ScaleWithTheDisplaysDensityAndGrowWithItsFont) {
+  EXPECT_EQ(Shown(ui::LinuxButton(96, 40, 17)), "80x25");
+  EXPECT_EQ(Shown(ui::LinuxButton(144, 40, 17)), "120x38");  // 37.5, a half up
+  EXPECT_EQ(Shown(ui::LinuxButton(96, 75, 20)), "95x28");
+  EXPECT_EQ(Shown(ui::LayOutQuery(ui::LinuxQuery(144, {120, 38}))),
+            (std::vector<std::string>{"510x127", "15,15 480x0", "15,21 480x38", "240,74 120x38",
+                                      "375,74 120x38"}));
+  EXPECT_EQ(ui::LinuxQueryTitleNeeds(144, 100), 280);
+  const ui::MessageMetrics message = ui::LinuxMessage(144, {120, 38});
+  EXPECT_EQ(message.Margin, 15);
+  EXPECT_EQ(message.MarkSize, 48);
+  EXPECT_EQ(Shown(message.Button), "120x38");
 }
 
 TEST(ShownAsItIs, EveryAtSignDoubled) {

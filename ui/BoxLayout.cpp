@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "ScreenUnits.h"
+
+namespace {
+constexpr int kLinuxMargin = 10;
+}  // namespace
+
 ui::Extent ui::ButtonExtent(Extent usual, int widestCaption, int captionRoom, int lineHeight,
                             int linePadding) {
   return {std::max(usual.Width, widestCaption + captionRoom),
@@ -54,6 +60,31 @@ ui::MessageLayout ui::LayOutMessage(const MessageMetrics& m, Extent text, bool m
   layout.Text = {textLeft, m.Margin + (bodyHeight - text.Height) / 2, text.Width, text.Height};
   layout.Ok = {(width - m.Button.Width) / 2, buttonTop, m.Button.Width, m.Button.Height};
   return layout;
+}
+
+ui::Extent ui::LinuxButton(int dpi, int widestCaption, int lineHeight) {
+  return ButtonExtent({ToPixels(80, dpi), ToPixels(25, dpi)}, widestCaption,
+                      ToPixels(2 * kLinuxMargin, dpi), lineHeight, ToPixels(8, dpi));
+}
+
+ui::QueryMetrics ui::LinuxQuery(int dpi, Extent button) {
+  const int margin = ToPixels(kLinuxMargin, dpi);
+  return {.Margin = margin,
+          .Width = ToPixels(340, dpi),
+          .PromptGap = ToPixels(4, dpi),
+          .EditHeight = button.Height,
+          .ButtonsGap = margin,
+          .Button = button,
+          .ButtonSpacing = margin,
+          .BottomMargin = margin};
+}
+
+int ui::LinuxQueryTitleNeeds(int dpi, int titleWidth) {
+  return titleWidth + ToPixels(120, dpi);
+}
+
+ui::MessageMetrics ui::LinuxMessage(int dpi, Extent button) {
+  return {ToPixels(kLinuxMargin, dpi), button, ToPixels(32, dpi)};
 }
 
 std::string ui::ShownAsItIs(const std::string& text) {

@@ -70,6 +70,30 @@ struct MessageLayout {
 
 MessageLayout LayOutMessage(const MessageMetrics& metrics, Extent text, bool marked);
 
+// The Linux program's boxes, their sizes at 96 DPI scaled to the display's density (dpi): buttons
+// at least 80 × 25, with 20 beside the widest caption and 8 above and below the font's line
+// together; margins of 10. The custom-time dialog is at least 340 wide and 120 wider than its
+// title's text (the title bar's buttons, in the window manager's font, which may be larger), with
+// 4 between the prompt and the edit, the edit as tall as a button and the buttons at the right. An
+// error's mark is 32 on a side.
+Extent LinuxButton(int dpi, int widestCaption, int lineHeight);
+QueryMetrics LinuxQuery(int dpi, Extent button);
+int LinuxQueryTitleNeeds(int dpi, int titleWidth);
+MessageMetrics LinuxMessage(int dpi, Extent button);
+
+// The Windows program's custom-time dialog in dialog units (its template, which the system scales
+// with the dialog's font), the buttons centred under the edit.
+inline constexpr QueryMetrics kWindowsQuery{.Margin = 8,
+                                            .Width = 180,
+                                            .PromptHeight = 8,
+                                            .PromptGap = 5,
+                                            .EditHeight = 12,
+                                            .ButtonsGap = 15,
+                                            .Button = {50, 14},
+                                            .ButtonSpacing = 8,
+                                            .BottomMargin = 13,
+                                            .ButtonsCentred = true};
+
 // The text with every '@' doubled: shown as it is by a toolkit that reads '@' as the start of a
 // symbol (the Linux program's FLTK, in labels and menu rows).
 std::string ShownAsItIs(const std::string& text);

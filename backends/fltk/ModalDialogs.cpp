@@ -26,26 +26,15 @@
 namespace fltk_backend {
 
 namespace {
-// In the layer's units, scaled to the display's density by S().
-constexpr int kMargin = 10;
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonPadding = 8;  // above and below a caption, together
-constexpr int kMenuLeading = 4;    // FLTK's space between menu rows, in pixels at any density
+constexpr int kMenuLeading = 4;  // FLTK's space between menu rows, in pixels at any density
 
-int S(int units) {
-  return Layout().ToPixels(units);
-}
-
-// The buttons' size (ui::ButtonExtent): the usual 80 × 25 at 96 DPI, larger when the desktop's
-// font needs it.
+// The buttons' size (ui::LinuxButton): the usual one, larger when the desktop's font needs it.
 ui::Extent ButtonsFor(const DialogStyle& style, std::initializer_list<const char*> captions) {
   fl_font(style.Font(), style.TextSize());
   int widest = 0;
   for (const char* caption : captions)
     widest = std::max(widest, static_cast<int>(fl_width(caption)));
-  return ui::ButtonExtent({S(kButtonWidth), S(kButtonHeight)}, widest, S(2 * kMargin), fl_height(),
-                          S(kButtonPadding));
+  return ui::LinuxButton(Layout().Dpi(), widest, fl_height());
 }
 
 // A label or button at its place, in the dialog's font.
@@ -223,21 +212,14 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
                const BoxRules& rules) {
   const DialogStyle style;
   const int textSize = style.TextSize();
-  const int margin = S(kMargin);
-  const ui::Extent button = ButtonsFor(style, {"OK", "Cancel"});
-  const ui::QueryLayout base = ui::LayOutQuery({.Margin = margin,
-                                                .Width = S(340),
-                                                .PromptGap = S(4),
-                                                .EditHeight = button.Height,
-                                                .ButtonsGap = margin,
-                                                .Button = button,
-                                                .ButtonSpacing = margin,
-                                                .BottomMargin = margin});
+  const int dpi = Layout().Dpi();
+  const ui::QueryLayout base =
+      ui::LayOutQuery(ui::LinuxQuery(dpi, ButtonsFor(style, {"OK", "Cancel"})));
   // Wide enough for the title bar to show the whole title (in the window manager's bold font,
   // taken as the desktop's); the prompt word-wrapped to its width, as fl_measure wraps to a width
   // given to it.
   fl_font(style.BoldFont(), textSize);
-  const int titleNeeds = static_cast<int>(fl_width(title.c_str())) + S(120);
+  const int titleNeeds = ui::LinuxQueryTitleNeeds(dpi, static_cast<int>(fl_width(title.c_str())));
   const ui::QueryLayout layout = ui::FitQuery(base, false, titleNeeds, [&](int width) {
     fl_font(style.Font(), textSize);
     int height = 0;
@@ -292,7 +274,8 @@ void MessageBox(const std::string& title, const std::string& text, ui::MessageKi
   fl_font(style.Font(), style.TextSize());
   ui::Extent measured;
   fl_measure(text.c_str(), measured.Width, measured.Height, 0);  // no wrapping: its own lines
-  const ui::MessageLayout layout = ui::LayOutMessage({S(kMargin), button, S(32)}, measured, error);
+  const ui::MessageLayout layout =
+      ui::LayOutMessage(ui::LinuxMessage(Layout().Dpi(), button), measured, error);
 
   Fl_Double_Window window(layout.Box.Width, layout.Box.Height);
   window.copy_label(title.c_str());

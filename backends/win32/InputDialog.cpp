@@ -15,19 +15,9 @@ namespace {
 constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
 
-// Laid out (ui::LayOutQuery) in dialog units, which follow the dialog font and so the density of
-// the monitor the dialog opens on (a per-monitor v2 program's dialogs are scaled to it by the
-// system); fitted to its title and prompt (ui::FitQuery) in pixels once made.
-constexpr ui::QueryMetrics kMetrics{.Margin = 8,
-                                    .Width = 180,
-                                    .PromptHeight = 8,
-                                    .PromptGap = 5,
-                                    .EditHeight = 12,
-                                    .ButtonsGap = 15,
-                                    .Button = {50, 14},
-                                    .ButtonSpacing = 8,
-                                    .BottomMargin = 13,
-                                    .ButtonsCentred = true};
+// Laid out (ui::LayOutQuery of ui::kWindowsQuery) in dialog units, which follow the dialog font and
+// so the density of the monitor the dialog opens on (a per-monitor v2 program's dialogs are scaled
+// to it by the system); fitted to its title and prompt (ui::FitQuery) in pixels once made.
 
 // The text in UTF-16, from the program's code page.
 std::u16string Wide(const std::string& text) {
@@ -102,7 +92,7 @@ void FitToTexts(HWND dialog, const std::string& title, const std::string& prompt
                              ControlPlace(dialog, IDOK),
                              ControlPlace(dialog, IDCANCEL)};
   const ui::QueryLayout fitted =
-      ui::FitQuery(made, kMetrics.ButtonsCentred, TitleNeeds(dialog, title),
+      ui::FitQuery(made, ui::kWindowsQuery.ButtonsCentred, TitleNeeds(dialog, title),
                    [&](int width) { return PromptHeightAt(dialog, prompt, width); });
   SetWindowPos(dialog, nullptr, 0, 0, fitted.Dialog.Width, fitted.Dialog.Height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -150,7 +140,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {
-  const ui::QueryLayout layout = ui::LayOutQuery(kMetrics);
+  const ui::QueryLayout layout = ui::LayOutQuery(ui::kWindowsQuery);
   using Control = ui::DialogTemplate::Control;
   constexpr DWORD kItem = WS_CHILD | WS_VISIBLE;
   ui::DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
