@@ -213,19 +213,20 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
   const DialogStyle style;
   const int textSize = style.TextSize();
   const int dpi = Layout().Dpi();
-  const ui::QueryLayout base =
-      ui::LayOutQuery(ui::LinuxQuery(dpi, ButtonsFor(style, {"OK", "Cancel"})));
+  const ui::QueryMetrics metrics = ui::LinuxQuery(dpi, ButtonsFor(style, {"OK", "Cancel"}));
   // Wide enough for the title bar to show the whole title (in the window manager's bold font,
   // taken as the desktop's); the prompt word-wrapped to its width, as fl_measure wraps to a width
   // given to it.
   fl_font(style.BoldFont(), textSize);
   const int titleNeeds = ui::LinuxQueryTitleNeeds(dpi, static_cast<int>(fl_width(title.c_str())));
-  const ui::QueryLayout layout = ui::FitQuery(base, false, titleNeeds, [&](int width) {
+  const auto promptHeightAt = [&](int width) {
     fl_font(style.Font(), textSize);
     int height = 0;
     fl_measure(prompt.c_str(), width, height, 0);
     return height;
-  });
+  };
+  const ui::QueryLayout layout =
+      ui::FitQuery(ui::LayOutQuery(metrics), metrics.ButtonsCentred, titleNeeds, promptHeightAt);
 
   Fl_Double_Window window(layout.Dialog.Width, layout.Dialog.Height);
   window.copy_label(title.c_str());
