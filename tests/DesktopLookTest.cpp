@@ -12,8 +12,8 @@
 
 namespace {
 using fltk_backend::DesktopFont;
-using ui::XSettingColour;
-using ui::XSettingsMap;
+using fltk_backend::XSettingColour;
+using fltk_backend::XSettingsMap;
 
 // Writes a property as a settings manager does, in either byte order.
 class Property {
@@ -81,7 +81,7 @@ Property Typical(bool msbFirst) {
 
 TEST(XSettingsParse, ReadsIntegersStringsAndColoursInEitherByteOrder) {
   for (bool msbFirst : {false, true}) {
-    const auto settings = ui::ParseXSettings(Typical(msbFirst).Bytes());
+    const auto settings = fltk_backend::ParseXSettings(Typical(msbFirst).Bytes());
     ASSERT_TRUE(settings.has_value()) << (msbFirst ? "most" : "least") << " significant first";
     EXPECT_EQ(*settings,
               (XSettingsMap{{"Net/ThemeName", std::string("Adwaita-dark")},
@@ -92,13 +92,13 @@ TEST(XSettingsParse, ReadsIntegersStringsAndColoursInEitherByteOrder) {
 }
 
 TEST(XSettingsParse, NoSettingsIsAnEmptyListAndNoBytesNone) {
-  EXPECT_EQ(ui::ParseXSettings(Property(false, 0).Bytes()), XSettingsMap{});
-  EXPECT_FALSE(ui::ParseXSettings({}).has_value());
+  EXPECT_EQ(fltk_backend::ParseXSettings(Property(false, 0).Bytes()), XSettingsMap{});
+  EXPECT_FALSE(fltk_backend::ParseXSettings({}).has_value());
 }
 
 TEST(XSettingsParse, MalformedBytesReadAsNothing) {
   const auto bad = [](std::vector<unsigned char> bytes) {
-    return !ui::ParseXSettings(bytes).has_value();
+    return !fltk_backend::ParseXSettings(bytes).has_value();
   };
   std::vector<unsigned char> unknownOrder = Typical(false).Bytes();
   unknownOrder[0] = 2;
@@ -120,7 +120,7 @@ TEST(XSettingsParse, EveryCutShortPropertyReadsAsNothing) {
     for (std::size_t length = 0; length < whole.size(); ++length) {
       const std::vector<unsigned char> cut(whole.begin(),
                                            whole.begin() + static_cast<long>(length));
-      EXPECT_FALSE(ui::ParseXSettings(cut).has_value()) << "cut at " << length;
+      EXPECT_FALSE(fltk_backend::ParseXSettings(cut).has_value()) << "cut at " << length;
     }
   }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 using Words = std::vector<std::uint16_t>;
-using Control = ui::DialogTemplate::Control;
+using Control = win32::DialogTemplate::Control;
 
 Words Text(const std::u16string& text) {
   Words words(text.begin(), text.end());
@@ -30,7 +30,7 @@ TEST(DialogTemplate, TheHeaderThenEachItemCountedOnAFourByteBoundary) {
     bool padded;  // the header's words are odd in number: one of padding before the item
   } cases[] = {{u"", false}, {u"T", true}, {u"Ti", false}, {u"Custom", false}, {u"Custom:", true}};
   for (const auto& c : cases) {
-    ui::DialogTemplate dialog(0x80C800C0u, 0x8u, c.title, {180, 75}, 8, u"MS Shell Dlg");
+    win32::DialogTemplate dialog(0x80C800C0u, 0x8u, c.title, {180, 75}, 8, u"MS Shell Dlg");
     const Words header = Join({{0x00C0, 0x80C8, 0x0008, 0, 0, 0, 0, 180, 75, 0, 0},
                                Text(c.title),
                                {8},

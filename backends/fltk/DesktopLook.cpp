@@ -67,7 +67,7 @@ double SizeInPoints(std::string_view word) {
 }
 
 template <typename T>
-const T* Find(const ui::XSettingsMap& settings, const char* name) {
+const T* Find(const XSettingsMap& settings, const char* name) {
   const auto found = settings.find(name);
   return found == settings.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -112,7 +112,7 @@ bool IsDarkTheme(std::string_view themeName) {
   return name == "highcontrastinverse";
 }
 
-DesktopLook LookFromSettings(const std::optional<ui::XSettingsMap>& settings) {
+DesktopLook LookFromSettings(const std::optional<XSettingsMap>& settings) {
   DesktopLook look;
   if (!settings) return look;
   if (const auto* name = Find<std::string>(*settings, "Gtk/FontName"))

@@ -33,7 +33,7 @@ bool IsDarkTheme(std::string_view themeName);
 
 // The look the settings ask for: Gtk/FontName, Xft/DPI, and dark when Net/ThemeName is a dark
 // variant or Gtk/ApplicationPreferDarkTheme is set.
-DesktopLook LookFromSettings(const std::optional<ui::XSettingsMap>& settings);
+DesktopLook LookFromSettings(const std::optional<XSettingsMap>& settings);
 
 // The text size in pixels: the desktop's points at its font density (or at the display's, 96 DPI
 // times the scale, when it names none); without a size, the 14 pixels at 96 DPI the program always

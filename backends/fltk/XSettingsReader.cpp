@@ -16,7 +16,7 @@ int NoteWindowGone(Display*, XErrorEvent*) {
 }
 }  // namespace
 
-std::optional<ui::XSettingsMap> ReadXSettings(Display* display, int screen) {
+std::optional<XSettingsMap> ReadXSettings(Display* display, int screen) {
   const std::string selection = "_XSETTINGS_S" + std::to_string(screen);
   const Atom owned = XInternAtom(display, selection.c_str(), False);
   const ::Window manager = XGetSelectionOwner(display, owned);
@@ -35,8 +35,8 @@ std::optional<ui::XSettingsMap> ReadXSettings(Display* display, int screen) {
   XSync(display, False);
   XSetErrorHandler(previous);
   const bool read = status == Success && !windowGone && data && format == 8;
-  std::optional<ui::XSettingsMap> settings;
-  if (read) settings = ui::ParseXSettings({data, length});
+  std::optional<XSettingsMap> settings;
+  if (read) settings = ParseXSettings({data, length});
   if (data) XFree(data);
   if (read && !settings)
     std::fputs("Dorvane: the desktop's settings (XSETTINGS) could not be read\n", stderr);

@@ -11,6 +11,6 @@ namespace fltk_backend {
 
 // The settings of the screen's settings manager, read now; nothing when no manager runs (or its
 // window went away while it was read) or what it holds cannot be read.
-std::optional<ui::XSettingsMap> ReadXSettings(Display* display, int screen);
+std::optional<XSettingsMap> ReadXSettings(Display* display, int screen);
 
 }  // namespace fltk_backend

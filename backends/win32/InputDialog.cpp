@@ -141,11 +141,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {
   const ui::QueryLayout layout = ui::LayOutQuery(ui::kWindowsQuery);
-  using Control = ui::DialogTemplate::Control;
+  using Control = DialogTemplate::Control;
   constexpr DWORD kItem = WS_CHILD | WS_VISIBLE;
-  ui::DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                            topmost ? WS_EX_TOPMOST : 0u, Wide(title), layout.Dialog, 8,
-                            u"MS Shell Dlg");
+  DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                        topmost ? WS_EX_TOPMOST : 0u, Wide(title), layout.Dialog, 8,
+                        u"MS Shell Dlg");
   dialog.Item(kItem | SS_LEFT | SS_NOPREFIX, Control::Static, u"", layout.Prompt, kPromptId);
   dialog.Item(kItem | ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, Control::Edit, u"",
               layout.Edit, kEditId);

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's settings as X toolkits read them: the XSETTINGS manager (GNOME's, Xfce's and KDE's
 // settings daemons run one) owns the _XSETTINGS_S<screen> selection and keeps the settings in its
-// window's _XSETTINGS_SETTINGS property, in the small binary format read here: bytes in, no X
-// needed (the Linux program's backend fetches the property).
+// window's _XSETTINGS_SETTINGS property, in the small binary format read here (XSettingsReader
+// fetches the property).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-namespace ui {
+namespace fltk_backend {
 
 struct XSettingColour {
   std::uint16_t red = 0, green = 0, blue = 0, alpha = 0;
@@ -23,4 +23,4 @@ using XSettingsMap = std::map<std::string, XSettingValue>;
 // says (cut short, an unknown type, a count past the end).
 std::optional<XSettingsMap> ParseXSettings(std::span<const unsigned char> bytes);
 
-}  // namespace ui
+}  // namespace fltk_backend

@@ -1,6 +1,6 @@
 #include "XSettings.h"
 
-namespace ui {
+namespace fltk_backend {
 
 namespace {
 enum SettingType : unsigned char { kInteger = 0, kString = 1, kColour = 2 };
@@ -94,4 +94,4 @@ std::optional<XSettingsMap> ParseXSettings(std::span<const unsigned char> bytes)
   return settings;
 }
 
-}  // namespace ui
+}  // namespace fltk_backend
