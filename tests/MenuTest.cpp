@@ -48,7 +48,8 @@ TEST_F(MenuTest, RightClickOpensTheWholeMenuAtThePointer) {
 // places its own by the layer's rule (ui::PlaceMenu), flipped near an edge of the monitor holding
 // the pointer so that it ends at the pointer; in the Windows program the system's TrackPopupMenu
 // places it, pushed back onto the monitor nearest the pointer (the fake desktop of each build
-// places it as that system does). The menu is 150 x 288 here (16 rows of 18).
+// places it as that system does). The menu is 150 wide here, 18 a row: 288 high on Windows (16
+// rows), 252 on Linux, where the two separators are dividers under the rows before them (14).
 TEST_F(MenuTest, TheMenuOpensAtThePointerAndStaysOnAMonitorAsItsSystemPlacesIt) {
   desktop.otherMonitors = {{1920, 0, 1280, 1024}};
   const struct {
@@ -57,10 +58,10 @@ TEST_F(MenuTest, TheMenuOpensAtThePointerAndStaysOnAMonitorAsItsSystemPlacesIt) 
     ui::MenuCorner onLinux, onWindows;
   } cases[] = {
       {"in the middle of the primary", 700, 300, 720, 310, {720, 310}, {720, 310}},
-      {"in the primary's corner", 1860, 1056, 1870, 1060, {1720, 772}, {1770, 792}},
-      {"in the second monitor's corner", 3140, 1000, 3190, 1020, {3040, 732}, {3050, 736}},
+      {"in the primary's corner", 1860, 1056, 1870, 1060, {1720, 808}, {1770, 792}},
+      {"in the second monitor's corner", 3140, 1000, 3190, 1020, {3040, 768}, {3050, 736}},
       // Below the shorter second monitor, on none: the primary on Linux, the nearest on Windows.
-      {"below the second monitor", 2500, 1030, 2510, 1040, {1770, 752}, {2510, 736}},
+      {"below the second monitor", 2500, 1030, 2510, 1040, {1770, 788}, {2510, 736}},
   };
   for (const auto& c : cases) {
     desktop.MoveBySystem(form, c.formLeft, c.formTop);
@@ -73,12 +74,14 @@ TEST_F(MenuTest, TheMenuOpensAtThePointerAndStaysOnAMonitorAsItsSystemPlacesIt) 
     ASSERT_TRUE(area) << c.what;
 #ifdef _WIN32
     const ui::MenuCorner expected = c.onWindows;
+    const int height = 288;
 #else
     const ui::MenuCorner expected = c.onLinux;
+    const int height = 252;
 #endif
     EXPECT_EQ(area->Left, expected.Left) << c.what;
     EXPECT_EQ(area->Top, expected.Top) << c.what;
-    EXPECT_EQ(area->Height, 288) << c.what;
+    EXPECT_EQ(area->Height, height) << c.what;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Dialogs.h"
+#include "ThisSystem.h"
 #include "WindowTestFixture.h"
 
 namespace {
@@ -89,6 +90,25 @@ TEST_F(ModalBoxTest, ABoxBlocksTheClockUntilTheLastBoxClosesAndOpensOnTopInTheMi
 
 // Whatever the mouse does on the clock while the about box is open reaches no handler; once the
 // box is closed the clock answers again.
+// The custom-time dialog opens laid out as its program lays it out (ui::LayOutQuery, FitQuery):
+// wide enough for its whole title, whose 45 characters the fake desktop measures at 315 pixels,
+// with the title bar's room beside it (120 in the Linux program, 70 on the fake's Windows), in the
+// middle of the primary monitor.
+TEST_F(ModalBoxTest, TheCustomTimeDialogIsWideEnoughForItsWholeTitle) {
+  std::optional<ui::Rect> area;
+  std::size_t titleLength = 0;
+  desktop.queryAnswers.push_back([&](const headless::QueryShown& shown) {
+    area = desktop.AreaOf(shown.window);
+    titleLength = shown.title.size();
+    return std::optional<std::string>();
+  });
+  Form1->Customtime1->Click();
+  ASSERT_TRUE(area);
+  EXPECT_EQ(titleLength, 45u);
+  EXPECT_EQ(area->Width, ui::kThisSystem == ui::System::X11 ? 315 + 120 : 315 + 70);
+  EXPECT_EQ(area->Left, (1920 - area->Width) / 2);
+}
+
 TEST_F(ModalBoxTest, TheClockIgnoresTheMouseWhileABoxIsOpen) {
   Seconds(5);
   const int left = Window().Left;

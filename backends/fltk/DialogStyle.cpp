@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DesktopLook.h"
+#include "DialogPalette.h"
 #include "Faces.h"
 #include "ScreenLayout.h"
 #include "XSettingsReader.h"
@@ -15,20 +16,6 @@
 namespace fltk_backend {
 
 namespace {
-struct Rgb {
-  unsigned char r, g, b;
-};
-struct Palette {
-  Rgb background, text, field, selection;
-};
-// Near GTK's own light and dark themes; the text at least 4.5:1 against the background. On the
-// dark one the fields are a step lighter than the background, so that the radio marks' circles
-// show, and the selection is a lighter blue (with dark text on it, as FLTK chooses): FLTK
-// highlights a menu row in white instead when the selection differs too little in brightness from
-// the background.
-constexpr Palette kLight{{246, 245, 244}, {46, 52, 54}, {255, 255, 255}, {28, 113, 216}};
-constexpr Palette kDark{{53, 53, 53}, {238, 238, 236}, {80, 80, 80}, {120, 174, 237}};
-
 // FLTK keeps the name it is given, not a copy: every name handed to it stays here.
 const char* KeptName(const std::string& name) {
   static std::set<std::string> names;
@@ -43,16 +30,18 @@ const char* FontName(const DesktopFont& font, bool bold) {
   return KeptName(style + font.family);
 }
 
-void SetColours(const Palette& palette) {
-  Fl::background(palette.background.r, palette.background.g, palette.background.b);
-  // After the fields' background: FLTK sets the text colour again from it.
-  Fl::background2(palette.field.r, palette.field.g, palette.field.b);
-  Fl::foreground(palette.text.r, palette.text.g, palette.text.b);
-  Fl::set_color(FL_SELECTION_COLOR, palette.selection.r, palette.selection.g, palette.selection.b);
+// The menu's and the boxes' colours (ui::DialogPaletteFor).
+void SetColours(const ui::DialogPalette& palette) {
+  const auto& [background, text, field, selection] = palette;
+  Fl::background(background.Red, background.Green, background.Blue);
+  // The fields' background before the text: FLTK sets the text colour again from it.
+  Fl::background2(field.Red, field.Green, field.Blue);
+  Fl::foreground(text.Red, text.Green, text.Blue);
+  Fl::set_color(FL_SELECTION_COLOR, selection.Red, selection.Green, selection.Blue);
   // The menu's separators and the frames: FLTK's ramp from a background this light or dark would
   // draw them nearly in the background's own colour. A quarter of the way to the text instead.
-  const Fl_Color text = fl_rgb_color(palette.text.r, palette.text.g, palette.text.b);
-  Fl::set_color(FL_DARK3, fl_color_average(text, FL_BACKGROUND_COLOR, 0.25f));
+  const Fl_Color textColour = fl_rgb_color(text.Red, text.Green, text.Blue);
+  Fl::set_color(FL_DARK3, fl_color_average(textColour, FL_BACKGROUND_COLOR, 0.25f));
 }
 
 // The styles alive: a box opened from another's box nests in it.
@@ -84,7 +73,7 @@ DialogStyle::DialogStyle() : normalSize_(FL_NORMAL_SIZE) {
   // FLTK's "gtk+" scheme: round radio marks filled in the selection colour, soft frames. Its
   // "gleam" draws radio marks square, the default scheme's raised grey frames look dated.
   if (!Fl::is_scheme("gtk+")) Fl::scheme("gtk+");
-  SetColours(look.dark ? kDark : kLight);
+  SetColours(ui::DialogPaletteFor(look.dark));
   Fl::set_font(kFont, FontName(look.font, false));
   Fl::set_font(kBoldFont, FontName(look.font, true));
   textSize_ = TextPixels(look, Layout().Scale());

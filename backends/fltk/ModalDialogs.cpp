@@ -1,7 +1,9 @@
 #include "ModalDialogs.h"
 
+#include "BoxLayout.h"
 #include "BoxPlace.h"
 #include "DialogStyle.h"
+#include "MenuLayout.h"
 #include "MenuPlacement.h"
 #include "ScreenLayout.h"
 #include "WindowManager.h"
@@ -24,28 +26,24 @@
 namespace fltk_backend {
 
 namespace {
-// In the layer's units, scaled to the display's density by S().
-constexpr int kMargin = 10;
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonPadding = 8;  // above and below a caption, together
-constexpr int kMenuLeading = 4;    // FLTK's space between menu rows, in pixels at any density
+constexpr int kMenuLeading = 4;  // FLTK's space between menu rows, in pixels at any density
 
-int S(int units) {
-  return Layout().ToPixels(units);
-}
-
-// The buttons' size: the usual 80 × 25 at 96 DPI, larger when the desktop's font needs it.
-struct Buttons {
-  int width, height;
-};
-Buttons ButtonsFor(const DialogStyle& style, std::initializer_list<const char*> captions) {
+// The buttons' size (ui::LinuxButton): the usual one, larger when the desktop's font needs it.
+ui::Extent ButtonsFor(const DialogStyle& style, std::initializer_list<const char*> captions) {
   fl_font(style.Font(), style.TextSize());
   int widest = 0;
   for (const char* caption : captions)
     widest = std::max(widest, static_cast<int>(fl_width(caption)));
-  return {std::max(S(kButtonWidth), widest + S(2 * kMargin)),
-          std::max(S(kButtonHeight), fl_height() + S(kButtonPadding))};
+  return ui::LinuxButton(Layout().Dpi(), widest, fl_height());
+}
+
+// A label or button at its place, in the dialog's font.
+template <class Widget>
+Widget& Placed(Widget& widget, const ui::Rect& place, const DialogStyle& style) {
+  widget.resize(place.Left, place.Top, place.Width, place.Height);
+  widget.labelfont(style.Font());
+  widget.labelsize(style.TextSize());
+  return widget;
 }
 
 // FLTK draws a popup menu in FL_UP_BOX, which the scheme shades at its edges: for as long as the
@@ -138,16 +136,6 @@ void RunModal(Fl_Window& window, const BoxRules& rules) {
   Fl::remove_system_handler(NoteUnmap);
 }
 
-// FLTK reads "@" in labels as the start of a symbol; "@@" is a plain one.
-std::string Literal(const std::string& text) {
-  std::string plain;
-  for (char c : text) {
-    plain += c;
-    if (c == '@') plain += '@';
-  }
-  return plain;
-}
-
 // For a button and for the window itself (its close box, Alt+F4, the window manager's close
 // request, Escape): hides the dialog the widget is in, which ends its modal loop.
 void CloseDialog(Fl_Widget* widget, void*) {
@@ -176,54 +164,46 @@ class ErrorMark : public Fl_Widget {
 
 std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int x, int y) {
   const DialogStyle style;
-  // FLTK draws a separator as a divider under the item before it, so rows and items differ.
+  const std::vector<ui::MenuEntry> entries = ui::MenuEntries(rows);
+  if (entries.empty()) return std::nullopt;
   std::vector<Fl_Menu_Item> items;
-  std::vector<std::size_t> rowOfItem;
   std::vector<std::string> captions;
-  captions.reserve(rows.size());
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    const ui::MenuRow& r = rows[row];
-    if (r.Separator) {
-      if (!items.empty()) items.back().flags |= FL_MENU_DIVIDER;
-      continue;
-    }
+  captions.reserve(entries.size());
+  for (const ui::MenuEntry& entry : entries) {
     Fl_Menu_Item item{};
     item.labelfont_ = style.Font();
     item.labelsize_ = style.TextSize();
-    captions.push_back(Literal(r.Caption));
+    captions.push_back(ui::ShownAsItIs(rows[entry.Row].Caption));
     item.text = captions.back().c_str();
-    if (r.RadioItem) item.flags |= FL_MENU_RADIO;
-    if (!r.RadioItem && r.Checked) item.flags |= FL_MENU_TOGGLE;
-    if (r.Checked) item.flags |= FL_MENU_VALUE;
-    if (!r.Enabled) item.flags |= FL_MENU_INACTIVE;
+    if (entry.Mark == ui::MenuMark::Radio) item.flags |= FL_MENU_RADIO;
+    if (entry.Mark == ui::MenuMark::Tick) item.flags |= FL_MENU_TOGGLE;
+    if (entry.Checked) item.flags |= FL_MENU_VALUE;
+    if (!entry.Enabled) item.flags |= FL_MENU_INACTIVE;
+    if (entry.DividerAfter) item.flags |= FL_MENU_DIVIDER;
     items.push_back(item);
-    rowOfItem.push_back(row);
   }
-  if (items.empty()) return std::nullopt;
   items.push_back(Fl_Menu_Item{});  // the end mark
 
-  // Placed by the layer's rule (ui::PlaceMenu), which needs the menu's size before it opens: worked
-  // out as FLTK sizes a menu, the widest row and rows of equal height, plus the box's edges.
-  int width = 0, rowHeight = 0;
-  for (const Fl_Menu_Item& item : items) {
-    if (!item.text) break;
-    int itemHeight = 0;
-    width = std::max(width, item.measure(&itemHeight, nullptr));
-    rowHeight = std::max(rowHeight, itemHeight + kMenuLeading);
+  // Placed by the layer's rule (ui::PlaceMenu), which needs the menu's size before it opens:
+  // ui::MenuExtent, from each entry's size as FLTK measures it and its menu's frame.
+  std::vector<ui::Extent> measured;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    int height = 0;
+    const int width = items[i].measure(&height, nullptr);
+    measured.push_back({width, height});
   }
   const int edge = Fl::box_dx(DialogStyle::MenuBox());
-  width += 2 * edge + 7;
-  const int height = static_cast<int>(rowOfItem.size()) * rowHeight - kMenuLeading + 2 * edge + 3;
+  const ui::Extent size = ui::MenuExtent(measured, {edge, kMenuLeading, 7, 3});
   // In root window pixels, where the menu's size is known.
-  const ui::MenuCorner corner =
-      ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), width, height, MonitorsInPixels());
+  const ui::MenuCorner corner = ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), size.Width,
+                                              size.Height, MonitorsInPixels());
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
   const FlatMenuBox flat;
   const Fl_Menu_Item* chosen = items.front().popup(corner.Left - dx, corner.Top - dy);
   if (!chosen) return std::nullopt;
-  return rowOfItem[static_cast<std::size_t>(chosen - items.data())];
+  return entries[static_cast<std::size_t>(chosen - items.data())].Row;
 }
 
 // ---- the one-line query ----
@@ -232,42 +212,37 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
                const BoxRules& rules) {
   const DialogStyle style;
   const int textSize = style.TextSize();
-  const int margin = S(kMargin);
-  const Buttons buttons = ButtonsFor(style, {"OK", "Cancel"});
-  const int buttonWidth = buttons.width, buttonHeight = buttons.height;
+  const int dpi = Layout().Dpi();
+  const ui::QueryMetrics metrics = ui::LinuxQuery(dpi, ButtonsFor(style, {"OK", "Cancel"}));
   // Wide enough for the title bar to show the whole title (in the window manager's bold font,
-  // taken as the desktop's).
+  // taken as the desktop's); the prompt word-wrapped to its width, as fl_measure wraps to a width
+  // given to it.
   fl_font(style.BoldFont(), textSize);
-  const int width = std::max(S(340), static_cast<int>(fl_width(title.c_str())) + S(120));
-  const int fieldWidth = width - 2 * margin;
-  // Word-wrapped to the field's width: fl_measure wraps to a width given to it.
-  fl_font(style.Font(), textSize);
-  int promptW = fieldWidth, promptH = 0;
-  fl_measure(prompt.c_str(), promptW, promptH, 0);
-  const int fieldTop = margin + promptH + S(4);
-  const int buttonsTop = fieldTop + buttonHeight + margin;
-  const int height = buttonsTop + buttonHeight + margin;
+  const int titleNeeds = ui::LinuxQueryTitleNeeds(dpi, static_cast<int>(fl_width(title.c_str())));
+  const auto promptHeightAt = [&](int width) {
+    fl_font(style.Font(), textSize);
+    int height = 0;
+    fl_measure(prompt.c_str(), width, height, 0);
+    return height;
+  };
+  const ui::QueryLayout layout =
+      ui::FitQuery(ui::LayOutQuery(metrics), metrics.ButtonsCentred, titleNeeds, promptHeightAt);
 
-  Fl_Double_Window window(width, height);
+  Fl_Double_Window window(layout.Dialog.Width, layout.Dialog.Height);
   window.copy_label(title.c_str());
-  Fl_Box promptBox(margin, margin, fieldWidth, promptH);
-  const std::string promptText = Literal(prompt);
-  promptBox.label(promptText.c_str());
-  promptBox.labelfont(style.Font());
-  promptBox.labelsize(textSize);
+  Fl_Box promptBox(0, 0, 0, 0);
+  const std::string promptText = ui::ShownAsItIs(prompt);
+  Placed(promptBox, layout.Prompt, style).label(promptText.c_str());
   promptBox.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP);
-  Fl_Input field(margin, fieldTop, fieldWidth, buttonHeight);
-  field.textfont(style.Font());
+  Fl_Input field(0, 0, 0, 0);
+  Placed(field, layout.Edit, style).textfont(style.Font());
   field.textsize(textSize);
   field.maximum_size(ui::kMaxInputLength);
   field.value(value.substr(0, ui::kMaxInputLength).c_str());
-  Fl_Return_Button ok(width - 2 * (buttonWidth + margin), buttonsTop, buttonWidth, buttonHeight,
-                      "OK");
-  ok.labelfont(style.Font());
-  ok.labelsize(textSize);
-  Fl_Button cancel(width - buttonWidth - margin, buttonsTop, buttonWidth, buttonHeight, "Cancel");
-  cancel.labelfont(style.Font());
-  cancel.labelsize(textSize);
+  Fl_Return_Button ok(0, 0, 0, 0, "OK");
+  Placed(ok, layout.Ok, style);
+  Fl_Button cancel(0, 0, 0, 0, "Cancel");
+  Placed(cancel, layout.Cancel, style);
   window.end();
 
   bool confirmed = false;
@@ -291,39 +266,28 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 // ---- the message box ----
 
 // The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
-// and a red mark beside the text of an error.
+// and a red mark beside the text of an error (ui::LayOutMessage).
 void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind,
                 const BoxRules& rules) {
   const DialogStyle style;
-  const int textSize = style.TextSize();
-  const int margin = S(kMargin);
-  const Buttons buttons = ButtonsFor(style, {"OK"});
-  const int buttonWidth = buttons.width, buttonHeight = buttons.height;
-  const int markSize = S(32);
   const bool error = kind == ui::MessageKind::Error;
-  fl_font(style.Font(), textSize);
-  int textW = 0, textH = 0;
-  fl_measure(text.c_str(), textW, textH, 0);  // no wrapping: the text's own lines
-  const int textLeft = error ? 2 * margin + markSize : 2 * margin;
-  const int bodyH = error ? std::max(textH, markSize) : textH;
-  const int width = std::max(textLeft + textW + 2 * margin, buttonWidth + 4 * margin);
-  const int buttonsTop = 2 * margin + bodyH;
-  const int height = buttonsTop + buttonHeight + margin;
+  const ui::Extent button = ButtonsFor(style, {"OK"});
+  fl_font(style.Font(), style.TextSize());
+  ui::Extent measured;
+  fl_measure(text.c_str(), measured.Width, measured.Height, 0);  // no wrapping: its own lines
+  const ui::MessageLayout layout =
+      ui::LayOutMessage(ui::LinuxMessage(Layout().Dpi(), button), measured, error);
 
-  Fl_Double_Window window(width, height);
+  Fl_Double_Window window(layout.Box.Width, layout.Box.Height);
   window.copy_label(title.c_str());
   std::optional<ErrorMark> mark;
-  if (error) mark.emplace(margin, margin + (bodyH - markSize) / 2, markSize);
-  Fl_Box message(textLeft, margin + (bodyH - textH) / 2, textW, textH);
-  const std::string messageText = Literal(text);
-  message.label(messageText.c_str());
-  message.labelfont(style.Font());
-  message.labelsize(textSize);
+  if (error) mark.emplace(layout.Mark.Left, layout.Mark.Top, layout.Mark.Width);
+  Fl_Box message(0, 0, 0, 0);
+  const std::string messageText = ui::ShownAsItIs(text);
+  Placed(message, layout.Text, style).label(messageText.c_str());
   message.align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_TOP);
-  Fl_Return_Button ok((width - buttonWidth) / 2, buttonsTop, buttonWidth, buttonHeight, "OK");
-  ok.labelfont(style.Font());
-  ok.labelsize(textSize);
-  ok.callback(CloseDialog);
+  Fl_Return_Button ok(0, 0, 0, 0, "OK");
+  Placed(ok, layout.Ok, style).callback(CloseDialog);
   window.callback(CloseDialog);
   window.end();
 

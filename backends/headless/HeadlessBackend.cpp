@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "BoxLayout.h"
 #include "BoxPlace.h"
 #include "DensityPlace.h"
+#include "MenuLayout.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
+#include "ScreenUnits.h"
 #include "SysUtils.h"
 
 namespace headless {
@@ -309,7 +312,66 @@ class FakeDesktop::OpenWindow {
 namespace {
 // Sizes as a real desktop draws them, near enough for what overlaps what.
 constexpr int kMenuWidth = 150, kMenuRowHeight = 18;
-constexpr int kBoxWidth = 320, kBoxHeight = 130;
+// Text 7 pixels a character and 16 a line at 96 DPI. The boxes are laid out as each program lays
+// out its own (BoxLayout.h); the Windows message box, which the system lays out, is 320 × 130.
+constexpr int kCharWidth = 7, kLineHeight = 16;
+constexpr ui::Extent kSystemMessageBox{320, 130};
+
+ui::Extent TextExtent(const std::string& text, int dpi) {
+  std::size_t longest = 0, lines = 0;
+  for (std::size_t start = 0; start < text.size(); ++lines) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  return {ui::ToPixels(kCharWidth * static_cast<int>(longest), dpi),
+          ui::ToPixels(kLineHeight * static_cast<int>(lines), dpi)};
+}
+
+// The text's lines wrapped to the width, as many as its width needs.
+int WrappedHeight(const std::string& text, int width, int dpi) {
+  const ui::Extent line = TextExtent(text, dpi);
+  if (line.Width == 0 || width <= 0) return line.Height;
+  return (line.Width + width - 1) / width * ui::ToPixels(kLineHeight, dpi);
+}
+
+// The custom-time dialog's size: the Linux program's in pixels; the Windows program's from its
+// template in dialog units, of 6 × 13 pixels a four and an eight at 96 DPI (its font's), then
+// fitted in pixels to a title with 70 more beside it (the icon, the close box and the frame).
+ui::Extent QueryBox(const std::string& title, const std::string& prompt, int dpi) {
+  const auto promptHeightAt = [&](int width) { return WrappedHeight(prompt, width, dpi); };
+  const int titleWidth = TextExtent(title, dpi).Width;
+  if constexpr (ui::kThisSystem == ui::System::X11) {
+    const ui::Extent button =
+        ui::LinuxButton(dpi, TextExtent("Cancel", dpi).Width, ui::ToPixels(kLineHeight, dpi));
+    return ui::FitQuery(ui::LayOutQuery(ui::LinuxQuery(dpi, button)), false,
+                        ui::LinuxQueryTitleNeeds(dpi, titleWidth), promptHeightAt)
+        .Dialog;
+  }
+  const int unitX = ui::ToPixels(6, dpi), unitY = ui::ToPixels(13, dpi);
+  const auto pixels = [&](ui::Rect r) {
+    return ui::Rect{r.Left * unitX / 4, r.Top * unitY / 8, r.Width * unitX / 4,
+                    r.Height * unitY / 8};
+  };
+  ui::QueryLayout made = ui::LayOutQuery(ui::kWindowsQuery);
+  const ui::Rect dialog = pixels({0, 0, made.Dialog.Width, made.Dialog.Height});
+  made = {{dialog.Width, dialog.Height},
+          pixels(made.Prompt),
+          pixels(made.Edit),
+          pixels(made.Ok),
+          pixels(made.Cancel)};
+  return ui::FitQuery(made, true, titleWidth + ui::ToPixels(70, dpi), promptHeightAt).Dialog;
+}
+
+// The message box's: the Linux program's as it lays it out, the system's on Windows.
+ui::Extent MessageBoxSize(const std::string& text, ui::MessageKind kind, int dpi) {
+  if constexpr (ui::kThisSystem == ui::System::Windows) return kSystemMessageBox;
+  const ui::Extent button =
+      ui::LinuxButton(dpi, TextExtent("OK", dpi).Width, ui::ToPixels(kLineHeight, dpi));
+  return ui::LayOutMessage(ui::LinuxMessage(dpi, button), TextExtent(text, dpi),
+                           kind == ui::MessageKind::Error)
+      .Box;
+}
 }  // namespace
 
 void FakeDesktop::RunMessageLoop() {
@@ -367,8 +429,15 @@ ui::MenuCorner PlaceMenuAsTheSystem(int x, int y, int width, int height,
 
 std::optional<std::size_t> FakeDesktop::TrackPopupMenu(const std::vector<ui::MenuRow>& rows, int x,
                                                        int y) {
-  // Placed as the program's own system places its menu, on this desktop's monitors.
-  const int height = kMenuRowHeight * static_cast<int>(rows.size());
+  // Placed as the program's own system places its menu, on this desktop's monitors. Windows' menu
+  // has a row for every row, separators too; the Linux program's draws a separator as a divider
+  // under the entry before it (ui::MenuEntries).
+  int height = kMenuRowHeight * static_cast<int>(rows.size());
+  if constexpr (ui::kThisSystem == ui::System::X11) {
+    const std::vector<ui::Extent> entries(ui::MenuEntries(rows).size(),
+                                          {kMenuWidth, kMenuRowHeight});
+    height = ui::MenuExtent(entries, {}).Height;
+  }
   const ui::ScreenUnits units = Units();
   const ui::MenuCorner corner = PlaceMenuAsTheSystem(units.ToScreenX(x), units.ToScreenY(y),
                                                      kMenuWidth, height, MonitorPixels());
@@ -393,8 +462,8 @@ void FakeDesktop::ChooseMenuCaption(const std::string& caption) {
 
 class FakeDesktop::OpenBox {
  public:
-  explicit OpenBox(FakeDesktop& desktop)
-      : desktop_(desktop), window_(desktop, Window::Kind::Box, Area(desktop)) {
+  OpenBox(FakeDesktop& desktop, ui::Extent size)
+      : desktop_(desktop), window_(desktop, Window::Kind::Box, Area(desktop, size)) {
     std::vector<ui::FormInput> forms;
     std::vector<bool> formsStayOnTop;
     for (HWND handle : desktop.creationOrder) {
@@ -416,8 +485,8 @@ class FakeDesktop::OpenBox {
   HWND Handle() const { return window_.Handle(); }
 
  private:
-  static ui::Rect Area(FakeDesktop& desktop) {
-    return ui::PlaceBox(kBoxWidth, kBoxHeight, desktop.MonitorPixels());
+  static ui::Rect Area(FakeDesktop& desktop, ui::Extent size) {
+    return ui::PlaceBox(size.Width, size.Height, desktop.MonitorPixels());
   }
   FakeDesktop& desktop_;
   OpenWindow window_;
@@ -426,7 +495,7 @@ class FakeDesktop::OpenBox {
 
 bool FakeDesktop::InputQuery(const std::string& title, const std::string& prompt,
                              std::string& value) {
-  const OpenBox dialog(*this);
+  const OpenBox dialog(*this, QueryBox(title, prompt, DensityOf(0)));
   queries.push_back({title, prompt, value, dialog.Handle()});
   if (queryAnswers.empty()) return false;
   auto answer = std::move(queryAnswers.front());
@@ -439,7 +508,7 @@ bool FakeDesktop::InputQuery(const std::string& title, const std::string& prompt
 
 void FakeDesktop::ShowMessageBox(const std::string& title, const std::string& text,
                                  ui::MessageKind kind) {
-  const OpenBox box(*this);
+  const OpenBox box(*this, MessageBoxSize(text, kind, DensityOf(0)));
   messages.push_back({title, text, kind, box.Handle()});
   if (whileMessageShown) whileMessageShown(messages.back());
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "BoxLayout.h"
 #include "BoxPlacement.h"
+#include "DialogTemplate.h"
 #include "Dpi.h"
 #include "SysUtils.h"
 
@@ -13,63 +15,17 @@ namespace {
 constexpr int kPromptId = 100;
 constexpr int kEditId = 101;
 
-// Layout in dialog units, which follow the dialog font and so the density of the monitor the
-// dialog opens on (a per-monitor v2 program's dialogs are scaled to it by the system).
-constexpr short kMargin = 8, kWidth = 180, kInner = kWidth - 2 * kMargin;
-constexpr short kPromptTop = 8, kPromptHeight = 8;
-constexpr short kEditTop = kPromptTop + kPromptHeight + 5, kEditHeight = 12;
-constexpr short kButtonTop = kEditTop + kEditHeight + 15, kButtonWidth = 50, kButtonHeight = 14;
-constexpr short kHeight = kButtonTop + kButtonHeight + 13;
+// Laid out (ui::LayOutQuery of ui::kWindowsQuery) in dialog units, which follow the dialog font and
+// so the density of the monitor the dialog opens on (a per-monitor v2 program's dialogs are scaled
+// to it by the system); fitted to its title and prompt (ui::FitQuery) in pixels once made.
 
-// A DLGTEMPLATE with its items, as the dialog manager reads them from memory.
-class DialogTemplate {
- public:
-  DialogTemplate(DWORD style, DWORD exStyle, const std::string& title, short width, short height,
-                 WORD items) {
-    Dword(style);
-    Dword(exStyle);
-    words_.push_back(items);
-    Rect(0, 0, width, height);
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // the standard dialog class
-    Text(title);
-    words_.push_back(8);  // DS_SETFONT: point size, then the face
-    Text("MS Shell Dlg");
-  }
-
-  // atom: 0x80 button, 0x81 edit, 0x82 static.
-  void Item(DWORD style, WORD atom, const std::string& text, short x, short y, short width,
-            short height, WORD id) {
-    if (words_.size() % 2) words_.push_back(0);  // items start on a DWORD boundary
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    Dword(0);
-    Rect(x, y, width, height);
-    words_.push_back(id);
-    words_.push_back(0xFFFF);
-    words_.push_back(atom);
-    Text(text);
-    words_.push_back(0);  // no creation data
-  }
-
-  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
- private:
-  void Dword(DWORD value) {
-    words_.push_back(LOWORD(value));
-    words_.push_back(HIWORD(value));
-  }
-  void Rect(short x, short y, short width, short height) {
-    for (short value : {x, y, width, height}) words_.push_back(static_cast<WORD>(value));
-  }
-  void Text(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::vector<wchar_t> wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    for (wchar_t c : wide) words_.push_back(static_cast<WORD>(c));  // ends with the zero
-  }
-
-  std::vector<WORD> words_;
-};
+// The text in UTF-16, from the program's code page.
+std::u16string Wide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::vector<wchar_t> wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+  return {wide.begin(), wide.end() - 1};  // without the zero at its end
+}
 
 struct DialogState {
   const std::string* title;
@@ -77,21 +33,23 @@ struct DialogState {
   std::string* value;
 };
 
-void MoveBy(HWND dialog, int id, int dx, int dy) {
-  const HWND control = GetDlgItem(dialog, id);
+// A control's place in the dialog's client area, in pixels.
+ui::Rect ControlPlace(HWND dialog, int id) {
   RECT rect;
-  GetWindowRect(control, &rect);
+  GetWindowRect(GetDlgItem(dialog, id), &rect);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  SetWindowPos(control, nullptr, rect.left + dx, rect.top + dy, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// Grows the prompt to the lines its text wraps into and moves what lies below it down.
-void FitPrompt(HWND dialog, const std::string& prompt) {
+void PlaceControl(HWND dialog, int id, const ui::Rect& place) {
+  SetWindowPos(GetDlgItem(dialog, id), nullptr, place.Left, place.Top, place.Width, place.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The height of the prompt's lines, word-wrapped to the width, in the prompt's font.
+int PromptHeightAt(HWND dialog, const std::string& prompt, int width) {
   const HWND label = GetDlgItem(dialog, kPromptId);
-  RECT bounds;
-  GetClientRect(label, &bounds);
-  const int shown = bounds.bottom;
+  RECT bounds{0, 0, width, 0};
   const HDC dc = GetDC(label);
   const HGDIOBJ previous =
       SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
@@ -99,26 +57,18 @@ void FitPrompt(HWND dialog, const std::string& prompt) {
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, previous);
   ReleaseDC(label, dc);
-  const int grow = bounds.bottom - shown;
-  if (grow <= 0) return;
-  SetWindowPos(label, nullptr, 0, 0, bounds.right, bounds.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (int id : {kEditId, IDOK, IDCANCEL}) MoveBy(dialog, id, 0, grow);
-  RECT frame;
-  GetWindowRect(dialog, &frame);
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + grow,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return bounds.bottom;
 }
 
-// Widens the dialog so that the whole title fits in its title bar; the edit widens along and
-// the buttons stay centred. The title bar's font and metrics are those of the dialog's monitor.
-void FitTitle(HWND dialog, const std::string& title) {
+// How wide the dialog's frame must be for the whole title to show in its title bar, in the title
+// bar's font and metrics on the dialog's monitor; 0 when they cannot be had.
+int TitleNeeds(HWND dialog, const std::string& title) {
   const int dpi = WindowDpi(dialog);
   LOGFONTW captionFont{};
   int captionButtonWidth = 0;
-  if (!CaptionFontForDpi(captionFont, captionButtonWidth, dpi)) return;
+  if (!CaptionFontForDpi(captionFont, captionButtonWidth, dpi)) return 0;
   const HFONT font = CreateFontIndirectW(&captionFont);
-  if (!font) return;
+  if (!font) return 0;
   const HDC dc = GetDC(dialog);
   const HGDIOBJ previous = SelectObject(dc, font);
   SIZE extent{};
@@ -127,22 +77,29 @@ void FitTitle(HWND dialog, const std::string& title) {
   ReleaseDC(dialog, dc);
   DeleteObject(font);
   // Room for the icon, the close box and the frame on either side.
-  const int needed = extent.cx + SystemMetricForDpi(SM_CXSMICON, dpi) + 2 * captionButtonWidth +
-                     4 * SystemMetricForDpi(SM_CXFIXEDFRAME, dpi) + MulDiv(16, dpi, kLayerDpi);
+  return extent.cx + SystemMetricForDpi(SM_CXSMICON, dpi) + 2 * captionButtonWidth +
+         4 * SystemMetricForDpi(SM_CXFIXEDFRAME, dpi) + MulDiv(16, dpi, kLayerDpi);
+}
+
+// Fits the dialog as made to its title and prompt (ui::FitQuery), in pixels: the frame's size
+// beside the controls' places in the client area.
+void FitToTexts(HWND dialog, const std::string& title, const std::string& prompt) {
   RECT frame;
   GetWindowRect(dialog, &frame);
-  const int grow = needed - (frame.right - frame.left);
-  if (grow <= 0) return;
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + grow, frame.bottom - frame.top,
+  const ui::QueryLayout made{{frame.right - frame.left, frame.bottom - frame.top},
+                             ControlPlace(dialog, kPromptId),
+                             ControlPlace(dialog, kEditId),
+                             ControlPlace(dialog, IDOK),
+                             ControlPlace(dialog, IDCANCEL)};
+  const ui::QueryLayout fitted =
+      ui::FitQuery(made, ui::kWindowsQuery.ButtonsCentred, TitleNeeds(dialog, title),
+                   [&](int width) { return PromptHeightAt(dialog, prompt, width); });
+  SetWindowPos(dialog, nullptr, 0, 0, fitted.Dialog.Width, fitted.Dialog.Height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (int id : {kPromptId, kEditId}) {
-    const HWND control = GetDlgItem(dialog, id);
-    RECT rect;
-    GetWindowRect(control, &rect);
-    SetWindowPos(control, nullptr, 0, 0, rect.right - rect.left + grow, rect.bottom - rect.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  for (int id : {IDOK, IDCANCEL}) MoveBy(dialog, id, grow / 2, 0);
+  PlaceControl(dialog, kPromptId, fitted.Prompt);
+  PlaceControl(dialog, kEditId, fitted.Edit);
+  PlaceControl(dialog, IDOK, fitted.Ok);
+  PlaceControl(dialog, IDCANCEL, fitted.Cancel);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -154,8 +111,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       const HWND edit = GetDlgItem(dialog, kEditId);
       SendMessageA(edit, EM_LIMITTEXT, ui::kMaxInputLength, 0);
       SetWindowTextA(edit, state->value->c_str());
-      FitTitle(dialog, *state->title);
-      FitPrompt(dialog, *state->prompt);
+      FitToTexts(dialog, *state->title, *state->prompt);
       CentreOnScreen(dialog);
       SetFocus(edit);
       SendMessageA(edit, EM_SETSEL, 0, -1);
@@ -184,22 +140,22 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 bool RunInputDialog(HINSTANCE instance, HWND owner, bool topmost, const std::string& title,
                     const std::string& prompt, std::string& value) {
+  const ui::QueryLayout layout = ui::LayOutQuery(ui::kWindowsQuery);
+  using Control = DialogTemplate::Control;
+  constexpr DWORD kItem = WS_CHILD | WS_VISIBLE;
   DialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                        topmost ? WS_EX_TOPMOST : 0u, title, kWidth, kHeight, 4);
-  dialog.Item(SS_LEFT | SS_NOPREFIX, 0x82, "", kMargin, kPromptTop, kInner, kPromptHeight,
-              kPromptId);
-  dialog.Item(ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, 0x81, "", kMargin, kEditTop,
-              kInner, kEditHeight, kEditId);
-  const short gap = kInner - 2 * kButtonWidth;
-  const short okLeft = static_cast<short>(kMargin + gap / 2 - 4);
-  dialog.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 0x80, "OK", okLeft, kButtonTop, kButtonWidth,
-              kButtonHeight, IDOK);
-  dialog.Item(BS_PUSHBUTTON | WS_TABSTOP, 0x80, "Cancel",
-              static_cast<short>(okLeft + kButtonWidth + 8), kButtonTop, kButtonWidth,
-              kButtonHeight, IDCANCEL);
+                        topmost ? WS_EX_TOPMOST : 0u, Wide(title), layout.Dialog, 8,
+                        u"MS Shell Dlg");
+  dialog.Item(kItem | SS_LEFT | SS_NOPREFIX, Control::Static, u"", layout.Prompt, kPromptId);
+  dialog.Item(kItem | ES_AUTOHSCROLL | ES_LEFT | WS_BORDER | WS_TABSTOP, Control::Edit, u"",
+              layout.Edit, kEditId);
+  dialog.Item(kItem | BS_DEFPUSHBUTTON | WS_TABSTOP, Control::Button, u"OK", layout.Ok, IDOK);
+  dialog.Item(kItem | BS_PUSHBUTTON | WS_TABSTOP, Control::Button, u"Cancel", layout.Cancel,
+              IDCANCEL);
   std::string edited = value;
   DialogState state{&title, &prompt, &edited};
-  const INT_PTR result = DialogBoxIndirectParamA(instance, dialog.Get(), owner, DialogProc,
+  const auto* memory = reinterpret_cast<const DLGTEMPLATE*>(dialog.Words().data());
+  const INT_PTR result = DialogBoxIndirectParamA(instance, memory, owner, DialogProc,
                                                  reinterpret_cast<LPARAM>(&state));
   if (result == -1) throw Exception("Cannot show the dialog " + title);
   if (result != IDOK) return false;
