@@ -7,6 +7,8 @@
 #include "Area.h"
 #include "DensityPlace.h"
 #include "Faces.h"
+#include "LookChange.h"
+#include "MouseInput.h"
 #include "ScreenLayout.h"
 #include "TextFit.h"
 
@@ -57,16 +59,8 @@ int PixelSize(int fontHeight) {
   return cell > 0 ? fontHeight * fontHeight / cell : fontHeight;
 }
 
-TShiftState ShiftOf(int state) {
-  TShiftState shift = 0;
-  if (state & FL_SHIFT) shift |= ssShift;
-  if (state & FL_ALT) shift |= ssAlt;
-  if (state & FL_CTRL) shift |= ssCtrl;
-  if (state & FL_BUTTON1) shift |= ssLeft;
-  if (state & FL_BUTTON2) shift |= ssMiddle;
-  if (state & FL_BUTTON3) shift |= ssRight;
-  return shift;
-}
+// FLTK's bits for the keys and buttons held.
+constexpr ui::ShiftBits kShiftBits{FL_SHIFT, FL_ALT, FL_CTRL, FL_BUTTON1, FL_BUTTON2, FL_BUTTON3};
 }  // namespace
 
 // ---- LabelView ----
@@ -147,7 +141,7 @@ void FormWindow::PlaceWindow() {
 }
 
 void FormWindow::Apply(const ui::FormLook& look) {
-  const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
+  const ui::FormChange change = ui::ChangeOf(look_, look);
   look_ = look;
   PlaceWindow();
   // The frame, and whether the window is managed at all, can only change before the window is
@@ -164,7 +158,7 @@ void FormWindow::Apply(const ui::FormLook& look) {
   redraw();
   // X11 has no colour key for windows: look.TransparentColor is not shown. The clock never paints
   // pure black, so nothing it shows would have been see-through anyway.
-  if (hintsChanged) ApplyWindowManagerHints();
+  if (change.Stacking || change.Opacity) ApplyWindowManagerHints();
 }
 
 void FormWindow::ApplyWindowManagerHints() {
@@ -346,47 +340,29 @@ void FormWindow::ReportMouse(int event) {
   if (!events_) return;
   const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
   auto [x, y] = ClientPoint();
-  int state = Fl::event_state();
-  TMouseButton button = mbLeft;
-  int buttonFlag = FL_BUTTON1;
-  if (event == FL_PUSH || event == FL_RELEASE) {
-    switch (Fl::event_button()) {
-      case FL_LEFT_MOUSE:
-        break;
-      case FL_MIDDLE_MOUSE:
-        button = mbMiddle;
-        buttonFlag = FL_BUTTON2;
-        break;
-      case FL_RIGHT_MOUSE:
-        button = mbRight;
-        buttonFlag = FL_BUTTON3;
-        break;
-      default:
-        return;  // further buttons are wheels and side keys
-    }
-  }
+  const TShiftState held = ui::ShiftFromBits(static_cast<unsigned>(Fl::event_state()), kShiftBits);
+  const bool pressOrRelease = event == FL_PUSH || event == FL_RELEASE;
+  const std::optional<TMouseButton> button =
+      pressOrRelease ? ui::ButtonOfNumber(Fl::event_button()) : mbLeft;
+  if (!button) return;
   // While a button is held, X keeps the pointer grabbed for this window (the press's implicit
   // grab), so moves and the release arrive even when the pointer has left it.
   switch (event) {
-    case FL_PUSH: {
-      TShiftState shift = ShiftOf(state | buttonFlag);
-      // Every second press of a run of clicks is a double-click, as on Windows.
-      if (Fl::event_clicks() % 2 == 1) shift |= ssDouble;
-      events_->NativeMouseDown(button, shift, x, y);
+    case FL_PUSH:
+      events_->NativeMouseDown(
+          *button, ui::PressShift(held, *button, ui::IsSecondClick(Fl::event_clicks())), x, y);
       break;
-    }
     case FL_RELEASE:
       // FLTK holds back a move that arrives together with the release and delivers it after;
       // the move comes first, as it happened, so a drag ends where the pointer let go.
       if (lastPointer_ != std::pair(rootX, rootY)) {
-        events_->NativeMouseMove(ShiftOf(state), x, y);
+        events_->NativeMouseMove(held, x, y);
         std::tie(x, y) = ClientPoint();  // the move may have moved the window
       }
-      state &= ~buttonFlag;
-      events_->NativeMouseUp(button, ShiftOf(state), x, y);
+      events_->NativeMouseUp(*button, ui::ReleaseShift(held, *button), x, y);
       break;
     default:
-      events_->NativeMouseMove(ShiftOf(state), x, y);
+      events_->NativeMouseMove(held, x, y);
       break;
   }
   lastPointer_ = {rootX, rootY};

@@ -7,6 +7,7 @@
 #include "DensityPlace.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
+#include "MouseInput.h"
 #include "SysUtils.h"
 
 namespace headless {
@@ -466,26 +467,12 @@ void FakeDesktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&,
   event(*window.events, units.ClientX(x, window.form.Left), units.ClientY(y, window.form.Top));
 }
 
-namespace {
-TShiftState ButtonFlag(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      return ssMiddle;
-  }
-  return 0;
-}
-}  // namespace
-
 void FakeDesktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
   if (!form) return;
   captured_ = form;
-  buttons_ |= ButtonFlag(button);
-  const TShiftState shift = buttons_ | (secondOfDouble ? ssDouble : 0u);
+  const TShiftState shift = ui::PressShift(buttons_, button, secondOfDouble);
+  buttons_ |= ui::ButtonShift(button);
   Deliver(
       form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseDown(button, shift, cx, cy); },
       x, y);
@@ -500,8 +487,8 @@ void FakeDesktop::Move(int x, int y) {
 
 void FakeDesktop::Release(TMouseButton button, int x, int y) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
-  buttons_ &= ~ButtonFlag(button);
-  if (!buttons_) captured_ = nullptr;
+  buttons_ = ui::ReleaseShift(buttons_, button);
+  if (ui::CaptureEnds(buttons_)) captured_ = nullptr;
   Deliver(
       form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseUp(button, buttons_, cx, cy); },
       x, y);

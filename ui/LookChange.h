@@ -1,0 +1,26 @@
+#pragma once
+// What a new look of a form or a label asks of its window: a backend carries out only what changed
+// from the look before (a window made anew compares against the plain look it was made with).
+#include "Backend.h"
+
+namespace ui {
+
+struct FormChange {
+  bool Colour = false;     // the background
+  bool Frame = false;      // with a frame or borderless
+  bool Stacking = false;   // stays on top or not
+  bool Opacity = false;    // the whole window's
+  bool ColourKey = false;  // the see-through colour
+  bool Place = false;      // where it is or how big
+  bool Caption = false;
+};
+FormChange ChangeOf(const FormLook& before, const FormLook& now);
+
+struct LabelChange {
+  bool Caption = false;
+  bool Place = false;  // where it is in the form or how big
+  bool Fit = false;    // the font fitted to its width: another caption, font or width
+};
+LabelChange ChangeOf(const LabelLook& before, const LabelLook& now);
+
+}  // namespace ui
