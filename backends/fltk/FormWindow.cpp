@@ -274,12 +274,9 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
     Raise(xid);
     return;
   }
-  const bool overUnmanaged =
-      std::any_of(decision.CoveredBy.begin(), decision.CoveredBy.end(),
-                  [&stack](std::size_t above) { return stack[above].unmanaged; });
   const bool under = decision.Do == ui::RaiseDecision::Action::GoUnder;
-  RaiseUnmanaged(xid, under ? stack[decision.Under].id : 0, overUnmanaged);
-  if (overUnmanaged) opacityRewrites_ = kOpacityRewrites;  // mapped again
+  RaiseUnmanaged(xid, under ? stack[decision.Under].id : 0, decision.MapAgain);
+  if (decision.MapAgain) opacityRewrites_ = kOpacityRewrites;
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {

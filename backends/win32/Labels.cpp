@@ -117,9 +117,7 @@ void Win32Backend::PaintLabel(HWND window, HDC dc) {
   const int length = static_cast<int>(text.size());
   SIZE extent{};
   GetTextExtentPoint32A(dc, text.c_str(), length, &extent);
-  int x = 0;
-  if (label.look.Alignment == taCenter) x = (client.right - extent.cx) / 2;
-  if (label.look.Alignment == taRightJustify) x = client.right - extent.cx;
+  const int x = ui::TextLeft(label.look.Alignment, client.right, extent.cx);
   // Background and text in one call: every pixel is drawn once, so nothing flickers.
   ExtTextOutA(dc, x, 0, ETO_OPAQUE | ETO_CLIPPED, &client, text.c_str(), static_cast<UINT>(length),
               nullptr);
