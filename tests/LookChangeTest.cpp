@@ -70,4 +70,17 @@ TEST(LookChange, ALabelsFontIsFittedAgainForItsTextFontOrWidth) {
   }
 }
 
+TEST(LookChange, OnlyABorderlessFormThatStaysOnTopIsLeftUnmanaged) {
+  const struct {
+    bool borderless, stayOnTop, unmanaged;
+  } cases[] = {
+      {true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+  for (const auto& c : cases) {
+    ui::FormLook look;
+    look.Borderless = c.borderless;
+    look.StayOnTop = c.stayOnTop;
+    EXPECT_EQ(ui::Unmanaged(look), c.unmanaged) << c.borderless << c.stayOnTop;
+  }
+}
+
 }  // namespace

@@ -25,4 +25,8 @@ LabelChange ChangeOf(const LabelLook& before, const LabelLook& now) {
   return change;
 }
 
+bool Unmanaged(const FormLook& look) {
+  return look.StayOnTop && look.Borderless;
+}
+
 }  // namespace ui

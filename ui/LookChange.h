@@ -23,4 +23,11 @@ struct LabelChange {
 };
 LabelChange ChangeOf(const LabelLook& before, const LabelLook& now);
 
+// The Linux program: a borderless form that stays on top is not managed by the window manager
+// (override-redirect), as on-screen displays are not: no window manager then puts another window
+// over it for good (a focused full-screen window sits above "always on top" under openbox and
+// KWin), hides it with "show desktop", or leaves it behind on another workspace; it raises itself
+// instead. Decided as the window is first shown.
+bool Unmanaged(const FormLook& look);
+
 }  // namespace ui

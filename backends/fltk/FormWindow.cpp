@@ -144,11 +144,11 @@ void FormWindow::Apply(const ui::FormLook& look) {
   const ui::FormChange change = ui::ChangeOf(look_, look);
   look_ = look;
   PlaceWindow();
-  // The frame, and whether the window is managed at all, can only change before the window is
-  // first shown.
+  // The frame, and whether the window is managed at all (ui::Unmanaged), can only change before
+  // the window is first shown.
   if (!shown()) {
     border(look.Borderless ? 0 : 1);
-    if (Unmanaged(look))
+    if (ui::Unmanaged(look))
       set_flag(OVERRIDE);
     else
       clear_flag(OVERRIDE);
