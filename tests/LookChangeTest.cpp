@@ -83,4 +83,23 @@ TEST(LookChange, OnlyABorderlessFormThatStaysOnTopIsLeftUnmanaged) {
   }
 }
 
+TEST(LookChange, ThePlaceTheSystemMovedAFormToBecomesItsLooksAndIsAMoveOnlyWhenNew) {
+  const struct {
+    int left, top;
+    bool moved;
+  } cases[] = {{1860, 1056, false}, {1859, 1056, true}, {1860, 1057, true}, {-5, -3, true}};
+  for (const auto& c : cases) {
+    ui::FormLook look;
+    look.Left = 1860;
+    look.Top = 1056;
+    look.Width = 60;
+    look.Caption = "Dorvane";
+    EXPECT_EQ(ui::TakePlace(look, c.left, c.top), c.moved) << c.left << "," << c.top;
+    EXPECT_EQ(look.Left, c.left);
+    EXPECT_EQ(look.Top, c.top);
+    EXPECT_EQ(look.Width, 60);
+    EXPECT_EQ(look.Caption, "Dorvane");
+  }
+}
+
 }  // namespace

@@ -25,6 +25,13 @@ LabelChange ChangeOf(const LabelLook& before, const LabelLook& now) {
   return change;
 }
 
+bool TakePlace(FormLook& look, int left, int top) {
+  if (left == look.Left && top == look.Top) return false;
+  look.Left = left;
+  look.Top = top;
+  return true;
+}
+
 bool Unmanaged(const FormLook& look) {
   return look.StayOnTop && look.Borderless;
 }

@@ -23,6 +23,11 @@ struct LabelChange {
 };
 LabelChange ChangeOf(const LabelLook& before, const LabelLook& now);
 
+// The place the system moved a form to, in the layer's units, becomes its look's, so that a later
+// request for the place it had is a move again. Whether that is another place (only then is the
+// move reported to the form).
+bool TakePlace(FormLook& look, int left, int top);
+
 // The Linux program: a borderless form that stays on top is not managed by the window manager
 // (override-redirect), as on-screen displays are not: no window manager then puts another window
 // over it for good (a focused full-screen window sits above "always on top" under openbox and

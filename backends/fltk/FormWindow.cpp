@@ -214,24 +214,14 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
 
 void FormWindow::FollowLayout(const ScreenLayout& before) {
   const ScreenLayout& now = Layout();
-  // Where the window is stays, unless the density changed; what that is in the layer's
-  // coordinates may have changed (a primary monitor that moved).
-  int rootX = x(), rootY = y();
-  if (shown() && now.Dpi() != before.Dpi()) {
-    // At the same corner of its monitor (ui::Reanchored).
-    const ScreenRect& monitor = now.MonitorAt(x() + w() / 2, y() + h() / 2);
-    const ui::Rect place = ui::Reanchored(
-        {x(), y(), w(), h()}, now.ToPixels(look_.Width), now.ToPixels(look_.Height),
-        {monitor.x, monitor.y, monitor.width, monitor.height}, before.Dpi(), now.Dpi());
-    rootX = place.Left;
-    rootY = place.Top;
-  }
-  const int left = now.ToLeft(rootX), top = now.ToTop(rootY);
-  const bool moved = shown() && (left != look_.Left || top != look_.Top);
-  if (moved) {
-    look_.Left = left;
-    look_.Top = top;
-  }
+  // Where the window is stays, unless the density changed (ui::AfterLayoutChange); what that is
+  // in the layer's coordinates may have changed (a primary monitor that moved).
+  ui::Rect place{x(), y(), w(), h()};
+  if (shown())
+    place = ui::AfterLayoutChange(place, look_.Width, look_.Height, now.MonitorAreas(),
+                                  before.Dpi(), now.Dpi());
+  const int left = now.ToLeft(place.Left), top = now.ToTop(place.Top);
+  const bool moved = shown() && ui::TakePlace(look_, left, top);
   PlaceWindow();
   for (int index = 0; index < children(); ++index)
     if (auto* label = dynamic_cast<LabelView*>(child(index))) label->Apply(label->Look());
@@ -255,15 +245,12 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   for (const TopLevel& window : stack) places.push_back(window.place);
   const auto form = static_cast<std::size_t>(self - stack.begin());
   places[form].Ours = true;
-  std::vector<ui::Rect> monitors;
-  for (const ScreenRect& monitor : Layout().Monitors())
-    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
   // Asked of the server only when the rule needs the answer: a window's name, who holds the input.
   ui::StackQuestions questions;
   questions.IsPeer = [&stack](std::size_t index) { return OfClass(stack[index].id, kFormClass); };
   questions.InputHeldByAnother = [] { return InputHeldByAnother(); };
   const ui::RaiseDecision decision =
-      ui::DecideRaise(places, form, monitors, ui::kProgramRaise, questions);
+      ui::DecideRaise(places, form, Layout().MonitorAreas(), ui::kProgramRaise, questions);
   if (decision.Do == ui::RaiseDecision::Action::Stay) {
     if (decision.PlaceAgain) Raise(stack[*decision.PlaceAgain].id);
     stackingChanged_ = false;  // found in place: the server is not asked again until it changes

@@ -97,12 +97,11 @@ double ScreenLayout::ReadScale() const {
   return ScaleFromResources(resources);
 }
 
-const ScreenRect& ScreenLayout::MonitorAt(int x, int y) const {
+std::vector<ui::Rect> ScreenLayout::MonitorAreas() const {
+  std::vector<ui::Rect> areas;
   for (const ScreenRect& monitor : monitors_)
-    if (x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y &&
-        y < monitor.y + monitor.height)
-      return monitor;
-  return Primary();
+    areas.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+  return areas;
 }
 
 int ScreenLayout::Dpi() const {

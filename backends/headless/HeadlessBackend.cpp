@@ -5,6 +5,7 @@
 
 #include "BoxPlace.h"
 #include "DensityPlace.h"
+#include "LookChange.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
 #include "MouseInput.h"
@@ -167,10 +168,7 @@ void FakeDesktop::FollowMonitorDensity(Window& window) {
 
 void FakeDesktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
   const int left = units.ToLeft(window.area.Left), top = units.ToTop(window.area.Top);
-  if (left == window.form.Left && top == window.form.Top) return;
-  window.form.Left = left;
-  window.form.Top = top;
-  if (window.events) window.events->NativeMoved(left, top);
+  if (ui::TakePlace(window.form, left, top) && window.events) window.events->NativeMoved(left, top);
 }
 
 void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
@@ -186,9 +184,8 @@ void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
     } else if (window.visible) {
       // The Linux program keeps a shown form at its corner of the monitor.
       window.dpi = dpi;
-      window.area = ui::Reanchored(window.area, ui::ToPixels(window.form.Width, dpi),
-                                   ui::ToPixels(window.form.Height, dpi),
-                                   monitors[MonitorOf(window.area)], before, dpi);
+      window.area = ui::AfterLayoutChange(window.area, window.form.Width, window.form.Height,
+                                          monitors, before, dpi);
     } else {
       window.dpi = dpi;
       PlaceForm(window);

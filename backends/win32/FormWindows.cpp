@@ -163,11 +163,7 @@ void Win32Backend::ReportPlace(HWND window, Form& form) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   const int left = Units().ToLeft(origin.x), top = Units().ToTop(origin.y);
-  if (left == form.look.Left && top == form.look.Top) return;
-  // Kept as the look's place too: a later request for the place the form had is a move again.
-  form.look.Left = left;
-  form.look.Top = top;
-  form.events->NativeMoved(left, top);
+  if (ui::TakePlace(form.look, left, top)) form.events->NativeMoved(left, top);
 }
 
 void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {
