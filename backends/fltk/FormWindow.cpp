@@ -306,18 +306,8 @@ int FormWindow::handle(int event) {
 FormWindow::Place FormWindow::ClientPoint() const {
   // Where the window was when the server made the event, from the event itself.
   const Place origin{Fl::event_x_root() - Fl::event_x(), Fl::event_y_root() - Fl::event_y()};
-  // While it is dragged the window lags behind the moves asked for; measured from an old place,
-  // the pointer would seem further on than it is and the drag would overshoot. Measure from where
-  // the form is instead.
-  const ScreenLayout& layout = Layout();
-  const Place from = moves_.IsOwnPlace(origin)
-                         ? Place{look_.Left, look_.Top}
-                         : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
-  // The pointer in the layer's units first (ui::ScreenUnits): rounded the same wherever the
-  // window is, so a drag at a scale above 1 moves the form by as much as the pointer went.
-  const ui::ScreenUnits units = layout.Units();
-  return {units.ClientX(Fl::event_x_root(), from.first),
-          units.ClientY(Fl::event_y_root(), from.second)};
+  return moves_.ClientPoint(origin, {Fl::event_x_root(), Fl::event_y_root()},
+                            {look_.Left, look_.Top}, Layout().Units());
 }
 
 void FormWindow::ReportMouse(int event) {
