@@ -77,7 +77,7 @@ std::vector<ui::RaiseStackWindow> Win32Backend::OwnStack(HWND form) const {
     if (backend->IsOwnPopup(window)) list.push_back(window);
     return TRUE;
   };
-  if (popupsOpen_ > 0)
+  if (popupsOpen_ != 0)
     EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&ours));
   ui::RaiseStackQuestions questions;
   questions.Order = [] {
