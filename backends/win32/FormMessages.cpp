@@ -53,11 +53,13 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CLOSE:
       form.events->NativeCloseRequest();
       return 0;
-    case WM_ENTERMENULOOP:  // a menu of the form's, the system's own included, is open
-      ++popupsOpen_;
+    // The system's own menu of the form is open (wParam FALSE). Our popup menu counts itself
+    // (PopupOpen): under Wine its loop's end is told even when its start is not (TPM_NONOTIFY).
+    case WM_ENTERMENULOOP:
+      if (!wParam) ++popupsOpen_;
       break;
     case WM_EXITMENULOOP:
-      --popupsOpen_;
+      if (!wParam) --popupsOpen_;
       break;
     case WM_WINDOWPOSCHANGING:
       PositionChanging(window, *reinterpret_cast<WINDOWPOS*>(lParam));
