@@ -3,6 +3,8 @@
 // to a monitor of another density.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DensityPlace.h"
 
 namespace {
@@ -12,6 +14,53 @@ void ExpectArea(const ui::Rect& found, const ui::Rect& expected, const char* wha
   EXPECT_EQ(found.Top, expected.Top) << what;
   EXPECT_EQ(found.Width, expected.Width) << what;
   EXPECT_EQ(found.Height, expected.Height) << what;
+}
+
+// The Linux program after a change of the monitors or of Xft.dpi: the monitor is the one holding
+// the window's middle, else the primary; nothing moves while the density stays.
+TEST(AfterLayoutChange, ReanchorsOnTheMonitorHoldingItsMiddleOnlyWhenTheDensityChanged) {
+  const std::vector<ui::Rect> monitors{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  const struct {
+    const char* what;
+    ui::Rect window;
+    std::vector<ui::Rect> monitors;
+    int before, after;
+    ui::Rect expected;
+  } cases[] = {
+      {"the density stays", {1860, 1056, 60, 24}, monitors, 96, 96, {1860, 1056, 60, 24}},
+      // Not even a window not at its look's size (its resize still to come) is put in a corner.
+      {"the density stays, another size",
+       {1860, 1056, 50, 20},
+       monitors,
+       96,
+       96,
+       {1860, 1056, 50, 20}},
+      {"the primary's corner, to 200 %",
+       {1860, 1056, 60, 24},
+       monitors,
+       96,
+       192,
+       {1800, 1032, 120, 48}},
+      {"the other monitor's corner, to 200 %",
+       {3140, 1000, 60, 24},
+       monitors,
+       96,
+       192,
+       {3080, 976, 120, 48}},
+      // At its distance from the monitor's left edge, doubled: partly off the monitor as before.
+      {"its middle on the other monitor", {1900, 0, 60, 24}, monitors, 96, 192, {1880, 0, 120, 48}},
+      // Its corner of the primary: 40 pixels past the right edge and 6 above the bottom, doubled.
+      {"its middle on no monitor: the primary",
+       {1900, 1050, 60, 24},
+       monitors,
+       96,
+       192,
+       {1880, 1020, 120, 48}},
+      {"no monitors", {10, 10, 60, 24}, {}, 96, 192, {10, 10, 60, 24}},
+  };
+  for (const auto& c : cases)
+    ExpectArea(ui::AfterLayoutChange(c.window, 60, 24, c.monitors, c.before, c.after), c.expected,
+               c.what);
 }
 
 TEST(Reanchored, KeepsTheNearerCornerOfTheMonitorAtTheSameDistanceInUnits) {

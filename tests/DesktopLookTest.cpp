@@ -1,5 +1,5 @@
-// The desktop's settings as the Linux program reads them (the XSETTINGS property's bytes) and the
-// look it takes from them: font, size, light or dark.
+// The desktop's settings as the Linux program reads them (the XSETTINGS property's bytes), the
+// values it takes the look from, and the display's density from the X resources.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,43 +125,6 @@ TEST(XSettingsParse, EveryCutShortPropertyReadsAsNothing) {
   }
 }
 
-struct FontCase {
-  const char* name;
-  DesktopFont font;
-};
-
-TEST(DesktopFontName, IsReadAsGtkAndPangoNameFonts) {
-  const FontCase cases[] = {
-      {"Cantarell 11", {"Cantarell", false, false, 11}},
-      {"Noto Sans Bold Italic 10", {"Noto Sans", true, true, 10}},
-      {"Ubuntu Medium 11", {"Ubuntu", false, false, 11}},
-      {"Noto Sans Semi-Bold 9.5", {"Noto Sans", true, false, 9.5}},
-      {"DejaVu Sans, Book 9", {"DejaVu Sans", false, false, 9}},
-      {"Noto Sans,Cantarell 10", {"Noto Sans", false, false, 10}},
-      {"Sans 12px", {"Sans", false, false, 9}},
-      {"Monospace", {"Monospace", false, false, 0}},
-      {"Bold 11", {"Bold", false, false, 11}},  // a family named by a style word alone
-      {"", {"sans-serif", false, false, 0}},
-      {"  11", {"sans-serif", false, false, 11}},
-      {"Sans 0", {"Sans 0", false, false, 0}},  // no size: a word of the name
-  };
-  for (const FontCase& c : cases) {
-    const DesktopFont font = fltk_backend::FontFromName(c.name);
-    EXPECT_EQ(font.family, c.font.family) << c.name;
-    EXPECT_EQ(font.bold, c.font.bold) << c.name;
-    EXPECT_EQ(font.italic, c.font.italic) << c.name;
-    EXPECT_DOUBLE_EQ(font.points, c.font.points) << c.name;
-  }
-}
-
-TEST(DesktopTheme, DarkWhenItsNameHasDarkAsAWord) {
-  for (const char* dark : {"Adwaita-dark", "Breeze-Dark", "Adwaita:dark", "Yaru-dark", "Dark",
-                           "Materia-dark-compact", "HighContrastInverse"})
-    EXPECT_TRUE(fltk_backend::IsDarkTheme(dark)) << dark;
-  for (const char* light : {"Adwaita", "Arc-Darker", "Darkling", "Breeze", "HighContrast", ""})
-    EXPECT_FALSE(fltk_backend::IsDarkTheme(light)) << light;
-}
-
 TEST(DesktopTheme, TheLookFollowsTheSettingsAndItsDefaultsAreLight) {
   const auto none = fltk_backend::LookFromSettings(std::nullopt);
   EXPECT_EQ(none.font, DesktopFont{});
@@ -189,17 +152,6 @@ TEST(DesktopTheme, TheLookFollowsTheSettingsAndItsDefaultsAreLight) {
   EXPECT_FALSE(wrongTypes.dark);
   EXPECT_EQ(wrongTypes.font, DesktopFont{});
   EXPECT_EQ(wrongTypes.dpi, 0);
-}
-
-TEST(DesktopTheme, TextSizeIsTheFontsPointsAtTheDesktopsDensity) {
-  fltk_backend::DesktopLook look;
-  EXPECT_EQ(fltk_backend::TextPixels(look, 1), 14) << "no size named: the size it always had";
-  EXPECT_EQ(fltk_backend::TextPixels(look, 2), 28);
-  look.font.points = 11;
-  EXPECT_EQ(fltk_backend::TextPixels(look, 1), 15);  // 14.7 pixels at 96 DPI
-  EXPECT_EQ(fltk_backend::TextPixels(look, 2), 29);  // no Xft/DPI: the display's scale
-  look.dpi = 144;
-  EXPECT_EQ(fltk_backend::TextPixels(look, 1), 22);  // Xft/DPI over the display's scale
 }
 
 TEST(DisplayDensity, XftDpiInTheResourcesIsTheScaleInQuarterSteps) {

@@ -141,4 +141,31 @@ TEST(MoveTracker, KeepsThePlaceLastAnsweredDuringALongDrag) {
   }
 }
 
+// The pointer in the form's client units: from the form's own place while the window is at one of
+// the program's places (it lags behind a drag), else from where the window was; at 150 % the
+// pointer is in the layer's units first, so a drag by whole units reads the same wherever it is.
+TEST(MoveTracker, MeasuresThePointerFromTheFormWhileTheWindowLagsAtOneOfItsOwnPlaces) {
+  ui::MoveTracker tracker;
+  tracker.PlacedHidden({100, 100});
+  tracker.MoveAsked({130, 100});  // a drag under way, not answered yet
+  const ui::ScreenUnits at100(0, 0, 96), at150(0, 0, 144), primaryRight(1920, 0, 96);
+  const struct {
+    const char* what;
+    Place origin, pointer, form;
+    const ui::ScreenUnits& units;
+    Place client;
+  } cases[] = {
+      {"where it was shown", {100, 100}, {110, 105}, {140, 100}, at100, {-30, 5}},
+      {"where it was asked to go", {130, 100}, {145, 105}, {140, 100}, at100, {5, 5}},
+      {"moved by the system", {300, 200}, {310, 205}, {140, 100}, at100, {10, 5}},
+      {"moved by the system, at 150 %", {300, 200}, {315, 210}, {140, 100}, at150, {10, 7}},
+      {"its own place, at 150 %", {100, 100}, {225, 165}, {140, 100}, at150, {10, 10}},
+      {"a primary right of 0", {2220, 200}, {2230, 205}, {140, 100}, primaryRight, {10, 5}},
+  };
+  for (const auto& c : cases) {
+    const Place client = tracker.ClientPoint(c.origin, c.pointer, c.form, c.units);
+    EXPECT_EQ(client, c.client) << c.what;
+  }
+}
+
 }  // namespace

@@ -71,4 +71,9 @@ TEST(ScreenUnits, ADragFollowsThePointerWithinAPixelAtEveryDensity) {
   }
 }
 
+TEST(PlausibleDpi, FromAQuarterOfTheLayersDensityToSixteenTimesIt) {
+  for (int dpi : {24, 72, 96, 120, 144, 192, 288, 1536}) EXPECT_TRUE(ui::PlausibleDpi(dpi)) << dpi;
+  for (int dpi : {0, -96, 1, 23, 1537, 65535}) EXPECT_FALSE(ui::PlausibleDpi(dpi)) << dpi;
+}
+
 }  // namespace

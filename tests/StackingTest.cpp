@@ -146,6 +146,37 @@ TEST(DecideRaise, NamesTheWindowsOfOtherProgramsThatCoverTheForm) {
   EXPECT_EQ(decision.CoveredBy, (std::vector<std::size_t>{4, 6}));
 }
 
+// The Linux program maps a form anew as it raises it over another program's unmanaged window
+// (mutter draws those in the order they were mapped); over a managed one, a peer, or a window away
+// from it, not. The Windows program never does.
+TEST(DecideRaise, MapsTheFormAgainOverAnotherProgramsUnmanagedWindowOnLinuxOnly) {
+  W unmanaged = other;
+  unmanaged.Unmanaged = true;
+  W unmanagedAway = otherAway;
+  unmanagedAway.Unmanaged = true;
+  const struct {
+    const char* what;
+    std::vector<W> stack;
+    std::size_t form;
+    bool mapAgain;
+  } cases[] = {
+      {"under an unmanaged window", {form, unmanaged}, 0, true},
+      {"under a managed and an unmanaged one", {form, other, unmanaged}, 0, true},
+      {"under its menu and an unmanaged one", {form, unmanaged, menu}, 0, true},
+      {"under a managed window", {form, other}, 0, false},
+      {"under a peer", {form, peer}, 0, false},
+      {"an unmanaged window away from it", {form, unmanagedAway, other}, 0, false},
+      {"over an unmanaged window", {unmanaged, form}, 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::DecideRaise(c.stack, c.form, kMonitors, ui::kLinuxProgramRaise).MapAgain,
+              c.mapAgain)
+        << c.what;
+    EXPECT_FALSE(ui::DecideRaise(c.stack, c.form, kMonitors, ui::kWindowsProgramRaise).MapAgain)
+        << c.what;
+  }
+}
+
 // Another copy's form is told only by its name, which the Linux program reads only of an unmanaged
 // window over the form that overlaps it.
 TEST(DecideRaise, AsksWhetherAWindowIsAPeerOnlyOfAnUnmanagedOneOverTheForm) {

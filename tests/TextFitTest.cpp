@@ -56,4 +56,19 @@ TEST(FittingFontSize, FindsTheLargestFittingSizeFromAFewMeasurements) {
     }
   }
 }
+TEST(TextLeft, StartsTheTextByTheAlignmentWithAnOddPixelOfCentringOnTheRight) {
+  const struct {
+    TAlignment alignment;
+    int labelWidth, textWidth, left;
+  } cases[] = {
+      {taLeftJustify, 60, 40, 0},    {taCenter, 60, 40, 10}, {taRightJustify, 60, 40, 20},
+      {taCenter, 60, 41, 9},         {taCenter, 60, 60, 0},  {taRightJustify, 60, 60, 0},
+      {taLeftJustify, 60, 70, 0},    {taCenter, 60, 70, -5}, {taCenter, 60, 71, -5},
+      {taRightJustify, 60, 70, -10}, {taCenter, 60, 0, 30},  {taRightJustify, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::TextLeft(c.alignment, c.labelWidth, c.textWidth), c.left)
+        << static_cast<int>(c.alignment) << " " << c.labelWidth << " " << c.textWidth;
+}
+
 }  // namespace

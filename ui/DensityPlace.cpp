@@ -24,6 +24,15 @@ Rect Reanchored(const Rect& window, int newWidth, int newHeight, const Rect& mon
           newWidth, newHeight};
 }
 
+Rect AfterLayoutChange(const Rect& window, int widthUnits, int heightUnits,
+                       const std::vector<Rect>& monitors, int dpiBefore, int dpiAfter) {
+  if (dpiBefore == dpiAfter || monitors.empty()) return window;
+  const Rect* holding =
+      MonitorHolding(window.Left + window.Width / 2, window.Top + window.Height / 2, monitors);
+  return Reanchored(window, ToPixels(widthUnits, dpiAfter), ToPixels(heightUnits, dpiAfter),
+                    holding ? *holding : monitors.front(), dpiBefore, dpiAfter);
+}
+
 Rect FollowDpiChange(const DpiChange& change) {
   const Rect& was = change.laidOutFor;
   const Rect& now = change.monitor;

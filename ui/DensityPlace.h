@@ -1,5 +1,7 @@
 #pragma once
 // Where a form goes when the density under it changes, in the screen's pixels.
+#include <vector>
+
 #include "Area.h"
 
 namespace ui {
@@ -9,6 +11,13 @@ namespace ui {
 // corner the same in the layer's units, at its new size. A clock in its corner stays in it.
 Rect Reanchored(const Rect& window, int newWidth, int newHeight, const Rect& monitor, int dpiBefore,
                 int dpiAfter);
+
+// The Linux program, once the monitors or the density changed: a shown window stays where it is,
+// unless the density changed; then it keeps its corner (Reanchored) of the monitor holding its
+// middle, or of the primary (the first) when none does, at its size in the layer's units at the
+// new density. Without monitors it stays.
+Rect AfterLayoutChange(const Rect& window, int widthUnits, int heightUnits,
+                       const std::vector<Rect>& monitors, int dpiBefore, int dpiAfter);
 
 // The Windows program: the system suggests a rectangle as a window's density changes
 // (WM_DPICHANGED). A window still on the monitor it was laid out for had that monitor's density

@@ -8,7 +8,7 @@ void Remember(std::deque<ui::MoveTracker::Place>& places, const ui::MoveTracker:
   if (places.size() > ui::MoveTracker::kRemembered) places.pop_front();
 }
 
-bool Holds(const std::deque<ui::MoveTracker::Place>& places, const ui::MoveTracker::Place& place) {
+bool Among(const std::deque<ui::MoveTracker::Place>& places, const ui::MoveTracker::Place& place) {
   return std::find(places.begin(), places.end(), place) != places.end();
 }
 }  // namespace
@@ -37,7 +37,7 @@ bool ui::MoveTracker::MovedBySystem(const Place& place, const Place& wanted) {
     return false;
   }
   // A late answer to a move already answered and passed: the window is further on.
-  if (Holds(recent_, place)) return false;
+  if (Among(recent_, place)) return false;
   reported_ = place;
   pending_.clear();
   recent_.clear();
@@ -45,5 +45,13 @@ bool ui::MoveTracker::MovedBySystem(const Place& place, const Place& wanted) {
 }
 
 bool ui::MoveTracker::IsOwnPlace(const Place& place) const {
-  return place == reported_ || Holds(recent_, place);
+  return place == reported_ || Among(recent_, place);
+}
+
+ui::MoveTracker::Place ui::MoveTracker::ClientPoint(const Place& origin, const Place& pointer,
+                                                    const Place& form,
+                                                    const ScreenUnits& units) const {
+  const Place from =
+      IsOwnPlace(origin) ? form : Place{units.ToLeft(origin.first), units.ToTop(origin.second)};
+  return {units.ClientX(pointer.first, from.first), units.ClientY(pointer.second, from.second)};
 }

@@ -12,6 +12,8 @@
 #include <deque>
 #include <utility>
 
+#include "ScreenUnits.h"
+
 namespace ui {
 
 class MoveTracker {
@@ -29,6 +31,16 @@ class MoveTracker {
   // Whether the window may be at this place because the program put it there: where it was last
   // reported, or a place asked for lately.
   bool IsOwnPlace(const Place& place) const;
+  // The pointer at `pointer` in the form's client coordinates in the layer's units, for an event
+  // the system made while the window was at `origin` (both in the places' units, the screen's
+  // pixels of `units`), the form being at `form` in the layer's units. While it is dragged the
+  // window lags behind the moves asked for; measured from an old place, the pointer would seem
+  // further on than it is and the drag would overshoot: from one of the program's own places it
+  // is measured from where the form is instead. The pointer is taken into the layer's units first
+  // (ScreenUnits), rounded the same wherever the window is, so a drag at a scale above 1 moves the
+  // form by as much as the pointer went.
+  Place ClientPoint(const Place& origin, const Place& pointer, const Place& form,
+                    const ScreenUnits& units) const;
 
   // How many places asked for are remembered: a system that never answers must not make the lists
   // grow without end.

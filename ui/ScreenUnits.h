@@ -24,6 +24,12 @@ inline int ToPixels(int units, int dpi) {
 inline int ToUnits(int pixels, int dpi) {
   return Rescaled(pixels, dpi, kLayerDpi);
 }
+// Whether a density a system reports is one to take: from a quarter of the layer's to 16 times
+// it. Any other (0 from a call that failed, a garbled answer) is none, and the next source of the
+// density is asked.
+inline bool PlausibleDpi(int dpi) {
+  return dpi >= kLayerDpi / 4 && dpi <= kLayerDpi * 16;
+}
 
 class ScreenUnits {
  public:

@@ -67,6 +67,7 @@ ui::RaiseDecision ui::DecideRaise(std::vector<StackedWindow> stack, std::size_t 
     } else if (index > form) {
       raise = true;
       decision.CoveredBy.push_back(index);
+      if (policy.MapAgainOverUnmanaged && other.Unmanaged) decision.MapAgain = true;
     }
   }
   if (!raise) return Stay();

@@ -49,9 +49,12 @@ struct RaisePolicy {
   // A topmost form never goes under a window that is not topmost (it would stop being topmost):
   // it stays put instead. Windows' topmost band.
   bool TopmostBand = false;
+  // A form raised over another program's unmanaged window that covers it is mapped anew: mutter's
+  // compositor draws unmanaged windows in the order they were mapped, whatever their stacking.
+  bool MapAgainOverUnmanaged = false;
 };
-inline constexpr RaisePolicy kWindowsProgramRaise{true, true};
-inline constexpr RaisePolicy kLinuxProgramRaise{false, false};
+inline constexpr RaisePolicy kWindowsProgramRaise{true, true, false};
+inline constexpr RaisePolicy kLinuxProgramRaise{false, false, true};
 // The program this build makes.
 inline constexpr RaisePolicy kProgramRaise =
     kThisSystem == System::Windows ? kWindowsProgramRaise : kLinuxProgramRaise;
@@ -77,6 +80,8 @@ struct RaiseDecision {
   // The shown windows of other programs above the form that overlap it (never a peer, never a
   // screen locker).
   std::vector<std::size_t> CoveredBy;
+  // With GoToTop or GoUnder: the form is mapped anew as it is raised (MapAgainOverUnmanaged).
+  bool MapAgain = false;
 };
 
 // A screen locker or a screensaver is an unmanaged window of another program (neither ours nor a

@@ -26,3 +26,15 @@ int ui::FittingFontSize(int wanted, int available,
   }
   return size;
 }
+
+int ui::TextLeft(TAlignment alignment, int labelWidth, int textWidth) {
+  switch (alignment) {
+    case taLeftJustify:
+      break;
+    case taCenter:
+      return (labelWidth - textWidth) / 2;
+    case taRightJustify:
+      return labelWidth - textWidth;
+  }
+  return 0;
+}

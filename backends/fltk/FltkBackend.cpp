@@ -25,6 +25,7 @@
 
 #include "BackendEvents.h"
 #include "BoxPlace.h"
+#include "FirstShowTurn.h"
 #include "FormWindow.h"
 #include "ModalBox.h"
 #include "ModalDialogs.h"
@@ -127,10 +128,7 @@ void FltkBackend::ApartFromOtherCopies(const std::function<void()>& work) {
   struct Turn {
     int fd = -1;
     Turn() {
-      const char* folder = std::getenv("XDG_RUNTIME_DIR");
-      const std::string path =
-          folder && *folder ? std::string(folder) + "/dorvane-first-show.lock"
-                            : "/tmp/dorvane-first-show-" + std::to_string(getuid()) + ".lock";
+      const std::string path = ui::TurnLockPath(std::getenv("XDG_RUNTIME_DIR"), getuid());
       fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
       for (int waited = 0; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0; ++waited) {
         if (waited * 10 >= ui::kTurnWaitMilliseconds) {

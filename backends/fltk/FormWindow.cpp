@@ -7,6 +7,8 @@
 #include "Area.h"
 #include "DensityPlace.h"
 #include "Faces.h"
+#include "LookChange.h"
+#include "MouseInput.h"
 #include "ScreenLayout.h"
 #include "TextFit.h"
 
@@ -57,16 +59,8 @@ int PixelSize(int fontHeight) {
   return cell > 0 ? fontHeight * fontHeight / cell : fontHeight;
 }
 
-TShiftState ShiftOf(int state) {
-  TShiftState shift = 0;
-  if (state & FL_SHIFT) shift |= ssShift;
-  if (state & FL_ALT) shift |= ssAlt;
-  if (state & FL_CTRL) shift |= ssCtrl;
-  if (state & FL_BUTTON1) shift |= ssLeft;
-  if (state & FL_BUTTON2) shift |= ssMiddle;
-  if (state & FL_BUTTON3) shift |= ssRight;
-  return shift;
-}
+// FLTK's bits for the keys and buttons held.
+constexpr ui::ShiftBits kShiftBits{FL_SHIFT, FL_ALT, FL_CTRL, FL_BUTTON1, FL_BUTTON2, FL_BUTTON3};
 }  // namespace
 
 // ---- LabelView ----
@@ -147,14 +141,14 @@ void FormWindow::PlaceWindow() {
 }
 
 void FormWindow::Apply(const ui::FormLook& look) {
-  const bool hintsChanged = look.StayOnTop != look_.StayOnTop || look.Alpha != look_.Alpha;
+  const ui::FormChange change = ui::ChangeOf(look_, look);
   look_ = look;
   PlaceWindow();
-  // The frame, and whether the window is managed at all, can only change before the window is
-  // first shown.
+  // The frame, and whether the window is managed at all (ui::Unmanaged), can only change before
+  // the window is first shown.
   if (!shown()) {
     border(look.Borderless ? 0 : 1);
-    if (Unmanaged(look))
+    if (ui::Unmanaged(look))
       set_flag(OVERRIDE);
     else
       clear_flag(OVERRIDE);
@@ -164,7 +158,7 @@ void FormWindow::Apply(const ui::FormLook& look) {
   redraw();
   // X11 has no colour key for windows: look.TransparentColor is not shown. The clock never paints
   // pure black, so nothing it shows would have been see-through anyway.
-  if (hintsChanged) ApplyWindowManagerHints();
+  if (change.Stacking || change.Opacity) ApplyWindowManagerHints();
 }
 
 void FormWindow::ApplyWindowManagerHints() {
@@ -220,24 +214,14 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
 
 void FormWindow::FollowLayout(const ScreenLayout& before) {
   const ScreenLayout& now = Layout();
-  // Where the window is stays, unless the density changed; what that is in the layer's
-  // coordinates may have changed (a primary monitor that moved).
-  int rootX = x(), rootY = y();
-  if (shown() && now.Dpi() != before.Dpi()) {
-    // At the same corner of its monitor (ui::Reanchored).
-    const ScreenRect& monitor = now.MonitorAt(x() + w() / 2, y() + h() / 2);
-    const ui::Rect place = ui::Reanchored(
-        {x(), y(), w(), h()}, now.ToPixels(look_.Width), now.ToPixels(look_.Height),
-        {monitor.x, monitor.y, monitor.width, monitor.height}, before.Dpi(), now.Dpi());
-    rootX = place.Left;
-    rootY = place.Top;
-  }
-  const int left = now.ToLeft(rootX), top = now.ToTop(rootY);
-  const bool moved = shown() && (left != look_.Left || top != look_.Top);
-  if (moved) {
-    look_.Left = left;
-    look_.Top = top;
-  }
+  // Where the window is stays, unless the density changed (ui::AfterLayoutChange); what that is
+  // in the layer's coordinates may have changed (a primary monitor that moved).
+  ui::Rect place{x(), y(), w(), h()};
+  if (shown())
+    place = ui::AfterLayoutChange(place, look_.Width, look_.Height, now.MonitorAreas(),
+                                  before.Dpi(), now.Dpi());
+  const int left = now.ToLeft(place.Left), top = now.ToTop(place.Top);
+  const bool moved = shown() && ui::TakePlace(look_, left, top);
   PlaceWindow();
   for (int index = 0; index < children(); ++index)
     if (auto* label = dynamic_cast<LabelView*>(child(index))) label->Apply(label->Look());
@@ -261,15 +245,12 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
   for (const TopLevel& window : stack) places.push_back(window.place);
   const auto form = static_cast<std::size_t>(self - stack.begin());
   places[form].Ours = true;
-  std::vector<ui::Rect> monitors;
-  for (const ScreenRect& monitor : Layout().Monitors())
-    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
   // Asked of the server only when the rule needs the answer: a window's name, who holds the input.
   ui::StackQuestions questions;
   questions.IsPeer = [&stack](std::size_t index) { return OfClass(stack[index].id, kFormClass); };
   questions.InputHeldByAnother = [] { return InputHeldByAnother(); };
   const ui::RaiseDecision decision =
-      ui::DecideRaise(places, form, monitors, ui::kProgramRaise, questions);
+      ui::DecideRaise(places, form, Layout().MonitorAreas(), ui::kProgramRaise, questions);
   if (decision.Do == ui::RaiseDecision::Action::Stay) {
     if (decision.PlaceAgain) Raise(stack[*decision.PlaceAgain].id);
     stackingChanged_ = false;  // found in place: the server is not asked again until it changes
@@ -280,12 +261,9 @@ void FormWindow::KeepOnTop(const std::vector<::Window>& ownTopLevels) {
     Raise(xid);
     return;
   }
-  const bool overUnmanaged =
-      std::any_of(decision.CoveredBy.begin(), decision.CoveredBy.end(),
-                  [&stack](std::size_t above) { return stack[above].unmanaged; });
   const bool under = decision.Do == ui::RaiseDecision::Action::GoUnder;
-  RaiseUnmanaged(xid, under ? stack[decision.Under].id : 0, overUnmanaged);
-  if (overUnmanaged) opacityRewrites_ = kOpacityRewrites;  // mapped again
+  RaiseUnmanaged(xid, under ? stack[decision.Under].id : 0, decision.MapAgain);
+  if (decision.MapAgain) opacityRewrites_ = kOpacityRewrites;
 }
 
 FormWindow::Place FormWindow::RootPlaceNow() {
@@ -328,65 +306,37 @@ int FormWindow::handle(int event) {
 FormWindow::Place FormWindow::ClientPoint() const {
   // Where the window was when the server made the event, from the event itself.
   const Place origin{Fl::event_x_root() - Fl::event_x(), Fl::event_y_root() - Fl::event_y()};
-  // While it is dragged the window lags behind the moves asked for; measured from an old place,
-  // the pointer would seem further on than it is and the drag would overshoot. Measure from where
-  // the form is instead.
-  const ScreenLayout& layout = Layout();
-  const Place from = moves_.IsOwnPlace(origin)
-                         ? Place{look_.Left, look_.Top}
-                         : Place{layout.ToLeft(origin.first), layout.ToTop(origin.second)};
-  // The pointer in the layer's units first (ui::ScreenUnits): rounded the same wherever the
-  // window is, so a drag at a scale above 1 moves the form by as much as the pointer went.
-  const ui::ScreenUnits units = layout.Units();
-  return {units.ClientX(Fl::event_x_root(), from.first),
-          units.ClientY(Fl::event_y_root(), from.second)};
+  return moves_.ClientPoint(origin, {Fl::event_x_root(), Fl::event_y_root()},
+                            {look_.Left, look_.Top}, Layout().Units());
 }
 
 void FormWindow::ReportMouse(int event) {
   if (!events_) return;
   const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
   auto [x, y] = ClientPoint();
-  int state = Fl::event_state();
-  TMouseButton button = mbLeft;
-  int buttonFlag = FL_BUTTON1;
-  if (event == FL_PUSH || event == FL_RELEASE) {
-    switch (Fl::event_button()) {
-      case FL_LEFT_MOUSE:
-        break;
-      case FL_MIDDLE_MOUSE:
-        button = mbMiddle;
-        buttonFlag = FL_BUTTON2;
-        break;
-      case FL_RIGHT_MOUSE:
-        button = mbRight;
-        buttonFlag = FL_BUTTON3;
-        break;
-      default:
-        return;  // further buttons are wheels and side keys
-    }
-  }
+  const TShiftState held = ui::ShiftFromBits(static_cast<unsigned>(Fl::event_state()), kShiftBits);
+  const bool pressOrRelease = event == FL_PUSH || event == FL_RELEASE;
+  const std::optional<TMouseButton> button =
+      pressOrRelease ? ui::ButtonOfNumber(Fl::event_button()) : mbLeft;
+  if (!button) return;
   // While a button is held, X keeps the pointer grabbed for this window (the press's implicit
   // grab), so moves and the release arrive even when the pointer has left it.
   switch (event) {
-    case FL_PUSH: {
-      TShiftState shift = ShiftOf(state | buttonFlag);
-      // Every second press of a run of clicks is a double-click, as on Windows.
-      if (Fl::event_clicks() % 2 == 1) shift |= ssDouble;
-      events_->NativeMouseDown(button, shift, x, y);
+    case FL_PUSH:
+      events_->NativeMouseDown(
+          *button, ui::PressShift(held, *button, ui::IsSecondClick(Fl::event_clicks())), x, y);
       break;
-    }
     case FL_RELEASE:
       // FLTK holds back a move that arrives together with the release and delivers it after;
       // the move comes first, as it happened, so a drag ends where the pointer let go.
       if (lastPointer_ != std::pair(rootX, rootY)) {
-        events_->NativeMouseMove(ShiftOf(state), x, y);
+        events_->NativeMouseMove(held, x, y);
         std::tie(x, y) = ClientPoint();  // the move may have moved the window
       }
-      state &= ~buttonFlag;
-      events_->NativeMouseUp(button, ShiftOf(state), x, y);
+      events_->NativeMouseUp(*button, ui::ReleaseShift(held, *button), x, y);
       break;
     default:
-      events_->NativeMouseMove(ShiftOf(state), x, y);
+      events_->NativeMouseMove(held, x, y);
       break;
   }
   lastPointer_ = {rootX, rootY};

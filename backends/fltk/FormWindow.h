@@ -84,12 +84,6 @@ class FormWindow : public Fl_Double_Window {
  private:
   using Place = ui::MoveTracker::Place;
 
-  // A borderless form that stays on top is not managed by the window manager (override-redirect),
-  // as on-screen displays are not: no window manager then puts another window over it for good
-  // (a focused full-screen window sits above "always on top" under openbox and KWin), hides it
-  // with "show desktop", or leaves it behind on another workspace; it raises itself instead.
-  // Decided as the window is first shown.
-  static bool Unmanaged(const ui::FormLook& look) { return look.StayOnTop && look.Borderless; }
   static void OnCloseRequest(Fl_Widget* widget, void*);
   static Place RootPlaceOf(const ui::FormLook& look);
   // Moves and sizes the window to the form's look, noting a move asked of a shown window.

@@ -8,14 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MonitorList.h"
 #include "XResources.h"
 
 namespace fltk_backend {
 
 namespace {
 
-// RandR's monitors: the active CRTCs, the primary output's first. Nothing when the server has no
-// RandR 1.3 (the first with a primary output) or shows nothing through it.
+// RandR's monitors: the CRTCs the layer's rule takes (ui::MonitorsShown), the primary output's
+// first. Nothing when the server has no RandR 1.3 (the first with a primary output) or shows
+// nothing through it.
 std::vector<ScreenRect> RandrMonitors(Display* display, ::Window root) {
   int eventBase = 0, errorBase = 0, major = 0, minor = 0;
   if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
@@ -30,23 +32,20 @@ std::vector<ScreenRect> RandrMonitors(Display* display, ::Window root) {
       XRRFreeOutputInfo(output);
     }
   }
-  std::vector<ScreenRect> monitors;
+  std::vector<ui::Output> outputs;
   for (int i = 0; i < resources->ncrtc; ++i) {
     XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
     if (!crtc) continue;
-    const ScreenRect area{crtc->x, crtc->y, static_cast<int>(crtc->width),
-                          static_cast<int>(crtc->height)};
-    const bool active = crtc->mode != 0 && crtc->noutput > 0 && area.width > 0 && area.height > 0;
-    // Two outputs showing the same picture are one monitor.
-    if (active && std::find(monitors.begin(), monitors.end(), area) == monitors.end()) {
-      if (resources->crtcs[i] == primaryCrtc)
-        monitors.insert(monitors.begin(), area);
-      else
-        monitors.push_back(area);
-    }
+    outputs.push_back(
+        {{crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)},
+         crtc->mode != 0 && crtc->noutput > 0,
+         resources->crtcs[i] == primaryCrtc});
     XRRFreeCrtcInfo(crtc);
   }
   XRRFreeScreenResources(resources);
+  std::vector<ScreenRect> monitors;
+  for (const ui::Rect& area : ui::MonitorsShown(outputs))
+    monitors.push_back({area.Left, area.Top, area.Width, area.Height});
   return monitors;
 }
 
@@ -98,12 +97,11 @@ double ScreenLayout::ReadScale() const {
   return ScaleFromResources(resources);
 }
 
-const ScreenRect& ScreenLayout::MonitorAt(int x, int y) const {
+std::vector<ui::Rect> ScreenLayout::MonitorAreas() const {
+  std::vector<ui::Rect> areas;
   for (const ScreenRect& monitor : monitors_)
-    if (x >= monitor.x && x < monitor.x + monitor.width && y >= monitor.y &&
-        y < monitor.y + monitor.height)
-      return monitor;
-  return Primary();
+    areas.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+  return areas;
 }
 
 int ScreenLayout::Dpi() const {

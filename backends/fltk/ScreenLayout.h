@@ -30,8 +30,8 @@ class ScreenLayout {
   // first Xinerama head, else the whole screen), and every monitor, the primary first.
   const ScreenRect& Primary() const { return monitors_.front(); }
   const std::vector<ScreenRect>& Monitors() const { return monitors_; }
-  // The monitor holding the point, or the primary when none does.
-  const ScreenRect& MonitorAt(int x, int y) const;
+  // The same as the layer's rectangles, for its placing rules.
+  std::vector<ui::Rect> MonitorAreas() const;
 
   // Sizes and distances between the two units.
   int ToPixels(int units) const { return ui::ToPixels(units, Dpi()); }

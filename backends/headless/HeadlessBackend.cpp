@@ -6,9 +6,11 @@
 #include "BoxLayout.h"
 #include "BoxPlace.h"
 #include "DensityPlace.h"
+#include "LookChange.h"
 #include "MenuLayout.h"
 #include "MenuPlacement.h"
 #include "ModalBox.h"
+#include "MouseInput.h"
 #include "ScreenUnits.h"
 #include "SysUtils.h"
 
@@ -169,10 +171,7 @@ void FakeDesktop::FollowMonitorDensity(Window& window) {
 
 void FakeDesktop::ReportPlace(Window& window, const ui::ScreenUnits& units) {
   const int left = units.ToLeft(window.area.Left), top = units.ToTop(window.area.Top);
-  if (left == window.form.Left && top == window.form.Top) return;
-  window.form.Left = left;
-  window.form.Top = top;
-  if (window.events) window.events->NativeMoved(left, top);
+  if (ui::TakePlace(window.form, left, top) && window.events) window.events->NativeMoved(left, top);
 }
 
 void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
@@ -188,9 +187,8 @@ void FakeDesktop::ChangeDensity(std::size_t monitor, int dpi) {
     } else if (window.visible) {
       // The Linux program keeps a shown form at its corner of the monitor.
       window.dpi = dpi;
-      window.area = ui::Reanchored(window.area, ui::ToPixels(window.form.Width, dpi),
-                                   ui::ToPixels(window.form.Height, dpi),
-                                   monitors[MonitorOf(window.area)], before, dpi);
+      window.area = ui::AfterLayoutChange(window.area, window.form.Width, window.form.Height,
+                                          monitors, before, dpi);
     } else {
       window.dpi = dpi;
       PlaceForm(window);
@@ -535,26 +533,12 @@ void FakeDesktop::Deliver(HWND form, const std::function<void(ui::NativeEvents&,
   event(*window.events, units.ClientX(x, window.form.Left), units.ClientY(y, window.form.Top));
 }
 
-namespace {
-TShiftState ButtonFlag(TMouseButton button) {
-  switch (button) {
-    case mbLeft:
-      return ssLeft;
-    case mbRight:
-      return ssRight;
-    case mbMiddle:
-      return ssMiddle;
-  }
-  return 0;
-}
-}  // namespace
-
 void FakeDesktop::Press(TMouseButton button, int x, int y, bool secondOfDouble) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
   if (!form) return;
   captured_ = form;
-  buttons_ |= ButtonFlag(button);
-  const TShiftState shift = buttons_ | (secondOfDouble ? ssDouble : 0u);
+  const TShiftState shift = ui::PressShift(buttons_, button, secondOfDouble);
+  buttons_ |= ui::ButtonShift(button);
   Deliver(
       form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseDown(button, shift, cx, cy); },
       x, y);
@@ -569,8 +553,8 @@ void FakeDesktop::Move(int x, int y) {
 
 void FakeDesktop::Release(TMouseButton button, int x, int y) {
   const HWND form = captured_ ? captured_ : FormAt(x, y);
-  buttons_ &= ~ButtonFlag(button);
-  if (!buttons_) captured_ = nullptr;
+  buttons_ = ui::ReleaseShift(buttons_, button);
+  if (ui::CaptureEnds(buttons_)) captured_ = nullptr;
   Deliver(
       form, [&](ui::NativeEvents& e, int cx, int cy) { e.NativeMouseUp(button, buttons_, cx, cy); },
       x, y);

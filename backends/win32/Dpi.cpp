@@ -14,10 +14,6 @@ using GetSystemMetricsForDpiFunction = decltype(::GetSystemMetricsForDpi);
 using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
 constexpr int kEffectiveDpi = 0;
 
-bool Plausible(int dpi) {
-  return dpi >= kLayerDpi / 4 && dpi <= kLayerDpi * 16;
-}
-
 }  // namespace
 
 int SystemDpi() {
@@ -27,7 +23,7 @@ int SystemDpi() {
       found = GetDeviceCaps(screen, LOGPIXELSY);
       ReleaseDC(nullptr, screen);
     }
-    return Plausible(found) ? found : kLayerDpi;
+    return ui::PlausibleDpi(found) ? found : kLayerDpi;
   }();
   return dpi;
 }
@@ -37,7 +33,7 @@ int MonitorDpi(HMONITOR monitor) {
       Lookup<GetDpiForMonitorFunction>("shcore.dll", "GetDpiForMonitor");
   UINT x = 0, y = 0;
   if (monitor && getDpiForMonitor && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y)) &&
-      Plausible(static_cast<int>(y)))
+      ui::PlausibleDpi(static_cast<int>(y)))
     return static_cast<int>(y);
   return SystemDpi();
 }
@@ -55,7 +51,7 @@ int WindowDpi(HWND window) {
       Lookup<GetDpiForWindowFunction>("user32.dll", "GetDpiForWindow");
   if (getDpiForWindow) {
     const int dpi = static_cast<int>(getDpiForWindow(window));
-    if (Plausible(dpi)) return dpi;
+    if (ui::PlausibleDpi(dpi)) return dpi;
   }
   return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }

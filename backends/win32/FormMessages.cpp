@@ -3,13 +3,13 @@
 
 #include "Guard.h"
 #include "ModalBox.h"
+#include "MouseInput.h"
 #include "Win32Backend.h"
 
 namespace win32 {
 namespace {
 
 constexpr UINT kActivateModal = WM_APP + 1;  // to a form: hand activation to the open dialog
-constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
 TMouseButton ButtonOf(UINT message) {
   switch (message) {
@@ -26,15 +26,11 @@ TMouseButton ButtonOf(UINT message) {
   }
 }
 
+// The message's keys and buttons held; Alt is not among them, and is asked of the system.
 TShiftState ShiftOf(WPARAM keys) {
-  TShiftState shift = 0;
-  if (keys & MK_SHIFT) shift |= ssShift;
-  if (keys & MK_CONTROL) shift |= ssCtrl;
-  if (keys & MK_LBUTTON) shift |= ssLeft;
-  if (keys & MK_RBUTTON) shift |= ssRight;
-  if (keys & MK_MBUTTON) shift |= ssMiddle;
-  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
-  return shift;
+  constexpr ui::ShiftBits bits{MK_SHIFT, 0, MK_CONTROL, MK_LBUTTON, MK_MBUTTON, MK_RBUTTON};
+  return ui::ShiftFromBits(static_cast<unsigned>(keys), bits) |
+         (GetKeyState(VK_MENU) < 0 ? ssAlt : 0u);
 }
 
 }  // namespace
@@ -57,11 +53,13 @@ LRESULT Win32Backend::FormMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_CLOSE:
       form.events->NativeCloseRequest();
       return 0;
-    case WM_ENTERMENULOOP:  // a menu of the form's, the system's own included, is open
-      ++popupsOpen_;
+    // The system's own menu of the form is open (wParam FALSE). Our popup menu counts itself
+    // (PopupOpen): under Wine its loop's end is told even when its start is not (TPM_NONOTIFY).
+    case WM_ENTERMENULOOP:
+      if (!wParam) ++popupsOpen_;
       break;
     case WM_EXITMENULOOP:
-      --popupsOpen_;
+      if (!wParam) --popupsOpen_;
       break;
     case WM_WINDOWPOSCHANGING:
       PositionChanging(window, *reinterpret_cast<WINDOWPOS*>(lParam));
@@ -136,7 +134,8 @@ bool Win32Backend::MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       SetCapture(window);
       const bool second =
           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
-      events->NativeMouseDown(ButtonOf(message), shift | (second ? ssDouble : 0u), x, y);
+      events->NativeMouseDown(ButtonOf(message), ui::PressShift(shift, ButtonOf(message), second),
+                              x, y);
       return true;
     }
     case WM_MOUSEMOVE:
@@ -147,12 +146,12 @@ bool Win32Backend::MouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MBUTTONUP:
       lastMouseForm_ = window;
       // Capture ends before the release is reported: the release may open a menu.
-      if (!(wParam & kAnyButton) && GetCapture() == window) {
+      if (ui::CaptureEnds(shift) && GetCapture() == window) {
         releasingCapture_ = true;
         ReleaseCapture();
         releasingCapture_ = false;
       }
-      events->NativeMouseUp(ButtonOf(message), shift, x, y);
+      events->NativeMouseUp(ButtonOf(message), ui::ReleaseShift(shift, ButtonOf(message)), x, y);
       return true;
     default:
       return false;

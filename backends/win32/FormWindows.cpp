@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "DensityPlace.h"
 #include "Dpi.h"
+#include "LookChange.h"
 #include "SysUtils.h"
 #include "Win32Backend.h"
 
@@ -64,18 +65,18 @@ void Win32Backend::UpdateForm(HWND window, const ui::FormLook& look) {
 }
 
 void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& look) {
-  const ui::FormLook old = form.look;
+  const ui::FormChange change = ui::ChangeOf(form.look, look);
   form.look = look;
   const bool fresh = form.background == nullptr;
 
-  if (fresh || look.Color != old.Color) {
+  if (fresh || change.Colour) {
     const HBRUSH brush = CreateSolidBrush(ToColorRef(look.Color));
     if (!brush) throw Exception("Cannot make the window's background");
     if (form.background) DeleteObject(form.background);
     form.background = brush;
     InvalidateRect(window, nullptr, TRUE);
   }
-  if (look.Borderless != old.Borderless) {
+  if (change.Frame) {
     SetWindowLongA(window, GWL_STYLE,
                    static_cast<LONG>(FormStyle(look) | (GetWindowLongA(window, GWL_STYLE) &
                                                         static_cast<LONG>(WS_VISIBLE))));
@@ -86,9 +87,7 @@ void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& lo
   if ((wantedExStyle & WS_EX_LAYERED) != (exStyle & WS_EX_LAYERED))
     SetWindowLongA(window, GWL_EXSTYLE,
                    (exStyle & ~WS_EX_LAYERED) | (wantedExStyle & WS_EX_LAYERED));
-  const bool blendChanged =
-      fresh || look.Alpha != old.Alpha || look.TransparentColor != old.TransparentColor;
-  if ((wantedExStyle & WS_EX_LAYERED) && blendChanged) {
+  if ((wantedExStyle & WS_EX_LAYERED) && (fresh || change.Opacity || change.ColourKey)) {
     DWORD flags = 0;
     if (look.Alpha) flags |= LWA_ALPHA;
     if (look.TransparentColor) flags |= LWA_COLORKEY;
@@ -99,21 +98,19 @@ void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& lo
   const RECT frame = Frame(look, form.dpi, static_cast<DWORD>(wantedExStyle));
   UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
   HWND after = nullptr;
-  if (fresh || look.StayOnTop != old.StayOnTop)
+  if (fresh || change.Stacking)
     after = look.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
   else
     flags |= SWP_NOZORDER;
-  if (look.Borderless != old.Borderless) flags |= SWP_FRAMECHANGED;
-  const bool moved = look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
-                     look.Height != old.Height;
-  if (fresh || moved || !(flags & SWP_NOZORDER) || (flags & SWP_FRAMECHANGED)) {
+  if (change.Frame) flags |= SWP_FRAMECHANGED;
+  if (fresh || change.Place || !(flags & SWP_NOZORDER) || change.Frame) {
     // The components asked for this place: it is not reported back to them as a move.
     placingForm_ = window;
     SetWindowPos(window, after, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, flags);
     placingForm_ = nullptr;
   }
-  if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
+  if (change.Caption) SetWindowTextA(window, look.Caption.c_str());
 }
 
 void Win32Backend::ShowForm(HWND window) {
@@ -166,11 +163,7 @@ void Win32Backend::ReportPlace(HWND window, Form& form) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   const int left = Units().ToLeft(origin.x), top = Units().ToTop(origin.y);
-  if (left == form.look.Left && top == form.look.Top) return;
-  // Kept as the look's place too: a later request for the place the form had is a move again.
-  form.look.Left = left;
-  form.look.Top = top;
-  form.events->NativeMoved(left, top);
+  if (ui::TakePlace(form.look, left, top)) form.events->NativeMoved(left, top);
 }
 
 void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {

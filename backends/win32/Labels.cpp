@@ -3,6 +3,7 @@
 
 #include "Colour.h"
 #include "Dpi.h"
+#include "LookChange.h"
 #include "SysUtils.h"
 #include "TextFit.h"
 #include "Win32Backend.h"
@@ -46,16 +47,12 @@ void Win32Backend::UpdateLabel(HWND window, const ui::LabelLook& look) {
   const auto found = labels_.find(window);
   if (found == labels_.end()) return;
   Label& label = found->second;
-  const ui::LabelLook old = label.look;
+  const ui::LabelChange change = ui::ChangeOf(label.look, look);
   label.look = look;
   // The window text is the caption, for screen readers.
-  if (look.Caption != old.Caption) SetWindowTextA(window, look.Caption.c_str());
-  if (look.Left != old.Left || look.Top != old.Top || look.Width != old.Width ||
-      look.Height != old.Height)
-    PlaceLabel(window, label);
-  if (look.Caption != old.Caption || look.FontName != old.FontName ||
-      look.FontHeight != old.FontHeight || look.Width != old.Width)
-    FitLabelFont(window, label);
+  if (change.Caption) SetWindowTextA(window, look.Caption.c_str());
+  if (change.Place) PlaceLabel(window, label);
+  if (change.Fit) FitLabelFont(window, label);
   InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -120,9 +117,7 @@ void Win32Backend::PaintLabel(HWND window, HDC dc) {
   const int length = static_cast<int>(text.size());
   SIZE extent{};
   GetTextExtentPoint32A(dc, text.c_str(), length, &extent);
-  int x = 0;
-  if (label.look.Alignment == taCenter) x = (client.right - extent.cx) / 2;
-  if (label.look.Alignment == taRightJustify) x = client.right - extent.cx;
+  const int x = ui::TextLeft(label.look.Alignment, client.right, extent.cx);
   // Background and text in one call: every pixel is drawn once, so nothing flickers.
   ExtTextOutA(dc, x, 0, ETO_OPAQUE | ETO_CLIPPED, &client, text.c_str(), static_cast<UINT>(length),
               nullptr);

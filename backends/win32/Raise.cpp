@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "RaiseStack.h"
 #include "Stacking.h"
 #include "Win32Backend.h"
 
@@ -14,30 +15,30 @@ void Win32Backend::RaiseTopmost(HWND window) {
   // none of them (they are X windows), and on Windows the system's raise is cheap. The stack is
   // the form, our open windows and other copies' forms over it (ui::DecideRaise, by the Windows
   // program's policy: raised at every tick).
-  const std::vector<Stacked> stack = OwnStack(window);
+  const std::vector<ui::RaiseStackWindow> stack = OwnStack(window);
   const auto form = static_cast<std::size_t>(
       std::find_if(stack.begin(), stack.end(),
-                   [window](const Stacked& shown) { return shown.window == window; }) -
+                   [window](const ui::RaiseStackWindow& shown) { return shown.Window == window; }) -
       stack.begin());
   // Our open box is looked for only while a window of ours other than the form is there.
-  const bool popups = std::ranges::any_of(stack, [window](const Stacked& shown) {
-    return !shown.peer && !shown.other && shown.window != window;
+  const bool popups = std::ranges::any_of(stack, [window](const ui::RaiseStackWindow& shown) {
+    return !shown.Peer && !shown.Other && shown.Window != window;
   });
   const HWND dialog = popups ? OpenDialog() : nullptr;
   std::vector<ui::StackedWindow> places;
-  for (const Stacked& shown : stack) {
+  for (const ui::RaiseStackWindow& shown : stack) {
     RECT rect{};
-    GetWindowRect(shown.window, &rect);
+    GetWindowRect(shown.Window, &rect);
     ui::StackedWindow& place = places.emplace_back();
     place.Left = static_cast<int>(rect.left);
     place.Top = static_cast<int>(rect.top);
     place.Width = static_cast<int>(rect.right - rect.left);
     place.Height = static_cast<int>(rect.bottom - rect.top);
-    place.Shown = IsWindowVisible(shown.window);
-    place.Ours = !shown.peer && !shown.other;
-    place.Peer = shown.peer;
-    place.Box = dialog && shown.window == dialog;
-    place.Topmost = GetWindowLongA(shown.window, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    place.Shown = IsWindowVisible(shown.Window);
+    place.Ours = !shown.Peer && !shown.Other;
+    place.Peer = shown.Peer;
+    place.Box = dialog && shown.Window == dialog;
+    place.Topmost = GetWindowLongA(shown.Window, GWL_EXSTYLE) & WS_EX_TOPMOST;
   }
   const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   if (form == stack.size()) {  // not a top-level window of the system's
@@ -49,10 +50,10 @@ void Win32Backend::RaiseTopmost(HWND window) {
   switch (decision.Do) {
     case ui::RaiseDecision::Action::Stay:
       if (decision.PlaceAgain)
-        SetWindowPos(stack[*decision.PlaceAgain].window, HWND_TOP, 0, 0, 0, 0, flags);
+        SetWindowPos(stack[*decision.PlaceAgain].Window, HWND_TOP, 0, 0, 0, 0, flags);
       return;
     case ui::RaiseDecision::Action::GoUnder:
-      SetWindowPos(window, stack[decision.Under].window, 0, 0, 0, 0, flags);
+      SetWindowPos(window, stack[decision.Under].Window, 0, 0, 0, 0, flags);
       return;
     case ui::RaiseDecision::Action::GoToTop:
       SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
@@ -67,48 +68,31 @@ bool Win32Backend::IsOwnPopup(HWND window) const {
   return menu || GetWindow(window, GW_OWNER) == application_;
 }
 
-std::vector<Win32Backend::Stacked> Win32Backend::OwnStack(HWND form) const {
-  std::vector<Stacked> stack = OwnWindowsStack(form);
-  // With any of them over the form, the shown window right above it too, whoever's it is: the
-  // raise leaves alone a form already just under the window it names.
-  if (stack.empty() || stack.back().window == form) return stack;
-  HWND above = GetWindow(form, GW_HWNDPREV);
-  while (above && !IsWindowVisible(above)) above = GetWindow(above, GW_HWNDPREV);
-  const auto self = std::ranges::find(stack, form, &Stacked::window);
-  if (above && self != stack.end() &&
-      std::ranges::find(stack, above, &Stacked::window) == stack.end())
-    stack.insert(self + 1, {above, false, true});
-  return stack;
-}
-
-std::vector<Win32Backend::Stacked> Win32Backend::OwnWindowsStack(HWND form) const {
-  // Other copies' forms over the form come first, a question or two to the system at each raise.
-  // With none of our menus and boxes open, which we know without asking, nothing else is asked.
-  // Else they are found among this thread's own windows, and only then is the system's whole
-  // window order read (under Wine a round trip for every window on the desktop).
-  const std::vector<HWND> peers = OtherCopiesFormsAbove(form);
-  const auto alone = [&] {
-    std::vector<Stacked> stack{{form, false}};
-    for (auto peer = peers.rbegin(); peer != peers.rend(); ++peer) stack.push_back({*peer, true});
-    return stack;
-  };
-  if (popupsOpen_ == 0) return alone();
-  std::pair<const Win32Backend*, std::vector<HWND>> popups{this, {}};
+std::vector<ui::RaiseStackWindow> Win32Backend::OwnStack(HWND form) const {
+  // With none of our menus and boxes open, which we know without asking, they are not looked for
+  // among this thread's own windows.
+  std::pair<const Win32Backend*, std::vector<HWND>> ours{this, {}};
   const auto collect = [](HWND window, LPARAM found) -> BOOL {
-    auto& [backend, list] = *reinterpret_cast<decltype(popups)*>(found);
+    auto& [backend, list] = *reinterpret_cast<decltype(ours)*>(found);
     if (backend->IsOwnPopup(window)) list.push_back(window);
     return TRUE;
   };
-  EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&popups));
-  if (popups.second.empty()) return alone();
-  std::vector<Stacked> stack;
-  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-    const bool peer = std::ranges::find(peers, window) != peers.end();
-    if (window == form || peer || std::ranges::find(popups.second, window) != popups.second.end())
-      stack.push_back({window, peer});
-  }
-  std::reverse(stack.begin(), stack.end());  // the system lists the top first
-  return stack;
+  if (popupsOpen_ != 0)
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&ours));
+  ui::RaiseStackQuestions questions;
+  questions.Order = [] {
+    std::vector<HWND> order;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+      order.push_back(window);
+    return order;
+  };
+  questions.ShownAbove = [](HWND below) {
+    HWND above = GetWindow(below, GW_HWNDPREV);
+    while (above && !IsWindowVisible(above)) above = GetWindow(above, GW_HWNDPREV);
+    return above;
+  };
+  // Other copies' forms over the form: a question or two to the system at each raise.
+  return ui::RaiseStack(form, OtherCopiesFormsAbove(form), ours.second, questions);
 }
 
 }  // namespace win32

@@ -20,6 +20,7 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "RaiseStack.h"
 #include "ScreenUnits.h"
 #include "System.h"
 #include "WakeTimer.h"
@@ -119,17 +120,8 @@ class Win32Backend final : public ui::Backend {
   HDC MeasuringDc();
   void PaintLabel(HWND window, HDC dc);
 
-  // The form, our open menus, dialogs and boxes, and other copies' forms over it (peers), as the
-  // system stacks them, bottom to top; with any of them over the form, also the shown window right
-  // above it (another program's: other).
-  struct Stacked {
-    HWND window;
-    bool peer;
-    bool other = false;
-  };
-  std::vector<Stacked> OwnStack(HWND form) const;
-  // The same without the window right above the form.
-  std::vector<Stacked> OwnWindowsStack(HWND form) const;
+  // The windows the raise looks at (ui::RaiseStack), bottom to top.
+  std::vector<ui::RaiseStackWindow> OwnStack(HWND form) const;
   // A form of another running copy of the program, shown.
   static bool IsOtherCopysForm(HWND window);
   // Other copies' forms over the form, top first (all of them with the form nullptr).
