@@ -8,7 +8,7 @@ packages_of() {
   case "$1" in
     build) echo "cmake make g++ googletest libgtest-dev clang-format" ;;
     fuzz) echo "clang libclang-rt-14-dev" ;;
-    linux) echo "libfltk1.3-dev libx11-dev libxext-dev libxft-dev libxdamage-dev libxres-dev libxinerama-dev libxrandr-dev libxfixes-dev libxcursor-dev libxrender-dev libfontconfig-dev libfreetype-dev lld xdg-utils" ;;
+    linux) echo "libfltk1.3-dev libx11-dev libxext-dev libxft-dev libxdamage-dev libxres-dev libxinerama-dev libxrandr-dev libxcb1-dev libxfixes-dev libxcursor-dev libxrender-dev libfontconfig-dev libfreetype-dev lld xdg-utils" ;;
     desktop-test) echo "xvfb xdotool x11-utils imagemagick openbox fonts-dejavu-core libxtst-dev strace mutter kwin-x11 kwin-style-breeze xfwm4 dbus-daemon xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils evince mpv xsettingsd kwin-wayland xwayland gnome-shell python3-dbus python3-gi gir1.2-gtk-4.0 unzip i3lock" ;;
     windows) echo "g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64" ;;
     wine) echo "wine wine64 fonts-wine libxml2-utils" ;;

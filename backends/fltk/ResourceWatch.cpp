@@ -1,30 +1,40 @@
 #include "ResourceWatch.h"
 
 #include <FL/x.H>
-#include <X11/Xatom.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace fltk_backend {
 
 ResourceWatch::~ResourceWatch() {
-  if (display_) XCloseDisplay(display_);
+  if (connection_) xcb_disconnect(connection_);
 }
 
 bool ResourceWatch::Start() {
-  display_ = XOpenDisplay(DisplayString(fl_display));
-  if (!display_) return false;
-  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
-  XFlush(display_);
-  return true;
+  xcb_connection_t* connection = xcb_connect(DisplayString(fl_display), nullptr);
+  if (xcb_connection_has_error(connection)) {
+    xcb_disconnect(connection);  // a connection in error is freed all the same
+    return false;
+  }
+  connection_ = connection;
+  // The root window is the same window on every connection to the server (an X id has 29 bits).
+  const auto root = static_cast<xcb_window_t>(RootWindow(fl_display, fl_screen));
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &events);
+  return xcb_flush(connection_) > 0;
 }
 
 bool ResourceWatch::Changed() {
-  if (!display_) return false;
+  if (!connection_) return false;
   bool changed = false;
   // Only what has arrived already: no round trip, no waiting.
-  while (XPending(display_) > 0) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    if (event.type == PropertyNotify && event.xproperty.atom == XA_RESOURCE_MANAGER) changed = true;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+        reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom ==
+            XCB_ATOM_RESOURCE_MANAGER)
+      changed = true;
+    std::free(event);
   }
   return changed;
 }

@@ -9,11 +9,41 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "Faces.h"
+#include "InputMethod.h"
 
 namespace fltk_backend {
+
+namespace {
+// The atoms FLTK asks for as it opens the display, each with a round trip of its own (as seen in
+// its traffic: 38 of them, 2 ms of the clock's start-up on an idle X server), and the program's
+// own: asked for together, in one round trip, they are in Xlib's cache when each is asked for
+// again. A name not in the list still works, at the cost of its own round trip.
+void AskAtomsAtOnce(Display* display) {
+  static const char* const kNames[] = {
+      // FLTK's, in its order
+      "WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HINTS", "TARGETS", "CLIPBOARD", "TIMESTAMP",
+      "PRIMARY_TIMESTAMP", "CLIPBOARD_TIMESTAMP", "XdndAware", "XdndSelection", "XdndEnter",
+      "XdndTypeList", "XdndPosition", "XdndLeave", "XdndDrop", "XdndStatus", "XdndActionCopy",
+      "XdndFinished", "text/uri-list", "text/plain;charset=UTF-8", "text/plain;charset=utf-8",
+      "text/plain", "TEXT", "COMPOUND_TEXT", "UTF8_STRING", "image/bmp", "image/png", "INCR",
+      "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_SUPPORTING_WM_CHECK",
+      "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_FULLSCREEN_MONITORS", "_NET_WORKAREA",
+      "_NET_WM_ICON", "_NET_ACTIVE_WINDOW",
+      // Xlib's, as the first window is described
+      "WM_LOCALE_NAME",
+      // the program's own (below)
+      "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+      "_NET_WM_WINDOW_OPACITY", "_NET_RESTACK_WINDOW"};
+  constexpr int kCount = static_cast<int>(std::size(kNames));
+  Atom atoms[kCount];
+  // Only a cache: should the server refuse, each is asked for again where it is used.
+  XInternAtoms(display, const_cast<char**>(kNames), kCount, False, atoms);
+}
+}  // namespace
 
 void OpenDisplayOrExit() {
   if (fl_display) return;
@@ -27,7 +57,8 @@ void OpenDisplayOrExit() {
     std::fprintf(stderr, "Dorvane: cannot open the X display \"%s\"\n", name);
     std::exit(1);
   }
-  fl_open_display(display);
+  AskAtomsAtOnce(display);
+  OpenDisplayWithoutInputMethod(display);
   KeepNoClosedFaces();  // before FLTK opens its first face
   // FLTK watches the root window's properties for work-area changes that this program never
   // asks about; the window manager rewrites its stacking list there at every raise, which would
