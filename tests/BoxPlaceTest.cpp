@@ -1,5 +1,5 @@
 // Where a box opens: in the middle of the primary monitor, wherever it is; on top while a form
-// stays on top.
+// stays on top; back where it opened when the system resizes it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -50,6 +50,30 @@ TEST(PlaceBox, InTheMiddleOfThePrimaryMonitor) {
 
 TEST(PlaceBox, NeedsAMonitor) {
   EXPECT_THROW(ui::PlaceBox(320, 130, {}), std::invalid_argument);
+}
+
+TEST(BoxAfterSystemChange, AMoveIsKeptAResizeGoesBackToWhereTheBoxOpened) {
+  const ui::Rect opened{502, 468, 275, 88};
+  const struct {
+    const char* what;
+    ui::Rect asked, expected;
+  } cases[] = {
+      {"where it is", opened, opened},
+      {"moved by its title bar", {100, 40, 275, 88}, {100, 40, 275, 88}},
+      {"moved off the screen's top-left", {-3, -22, 275, 88}, {-3, -22, 275, 88}},
+      // The sizes it had while it was being made, handed back late, with their places.
+      {"resized in place", {502, 468, 384, 298}, opened},
+      {"resized and moved", {172, 108, 384, 298}, opened},
+      {"only wider", {502, 468, 276, 88}, opened},
+      {"only taller", {100, 40, 275, 87}, opened},
+  };
+  for (const auto& c : cases) {
+    const ui::Rect after = ui::BoxAfterSystemChange(opened, c.asked);
+    EXPECT_EQ(after.Left, c.expected.Left) << c.what;
+    EXPECT_EQ(after.Top, c.expected.Top) << c.what;
+    EXPECT_EQ(after.Width, c.expected.Width) << c.what;
+    EXPECT_EQ(after.Height, c.expected.Height) << c.what;
+  }
 }
 
 TEST(BoxStaysOnTop, WhileAnyFormStaysOnTop) {
