@@ -18,10 +18,11 @@ namespace ui {
 Rect PlaceBox(int width, int height, const std::vector<Rect>& monitors);
 
 // Where the box goes when the system asks to put it at `asked`: there when that keeps the box's
-// size, else back at `opened` (the place and size it opened with). No person resizes a box: a
-// window manager that answers late (a busy machine) can hand back, after the box shows, the sizes
-// it had while it was being made.
-Rect BoxAfterSystemChange(const Rect& opened, const Rect& asked);
+// size or is the system's resize for a new density (Windows' on a monitor of another density),
+// else back at `opened` (the place and size it opened with). No person resizes a box: a window
+// manager that answers late (a busy machine) can hand back, after the box shows, the sizes it had
+// while it was being made.
+Rect BoxAfterSystemChange(const Rect& opened, const Rect& asked, bool forNewDensity);
 
 // formsStayOnTop: for each of the program's forms, whether it stays on top.
 bool BoxStaysOnTop(const std::vector<bool>& formsStayOnTop);

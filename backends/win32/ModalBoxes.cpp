@@ -26,9 +26,12 @@ bool boxOnTop = false;
 // box's early requests, made while it was being sized and before it showed, after it shows, and
 // Wine takes each as the window manager's own change: the box would be left at the size it had
 // before it was sized, its text and button in its top-left corner.
+// The system's own resize for a new density (while the box handles WM_DPICHANGED) is taken, and
+// the box has opened, from then on, at its new place and size.
 struct KeptBox {
   WNDPROC previous;
   ui::Rect opened;
+  bool rescaling = false;
 };
 std::map<HWND, KeptBox> keptBoxes;
 // Posted to a box that was put back: Wine carries out a change made while it handles one of the
@@ -40,6 +43,19 @@ LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM l
   if (found == keptBoxes.end()) return DefWindowProcA(box, message, wParam, lParam);
   const KeptBox kept = found->second;
   switch (message) {
+    case WM_DPICHANGED: {
+      found->second.rescaling = true;
+      const LRESULT result = CallWindowProcA(kept.previous, box, message, wParam, lParam);
+      const auto after = keptBoxes.find(box);
+      RECT frame;
+      if (after != keptBoxes.end()) {
+        after->second.rescaling = false;
+        if (GetWindowRect(box, &frame))
+          after->second.opened = {frame.left, frame.top, frame.right - frame.left,
+                                  frame.bottom - frame.top};
+      }
+      return result;
+    }
     case WM_WINDOWPOSCHANGING: {
       auto& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
       if (pos.flags & SWP_NOSIZE) break;
@@ -47,7 +63,7 @@ LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM l
       if (!GetWindowRect(box, &now)) break;
       const ui::Rect asked{(pos.flags & SWP_NOMOVE) ? now.left : pos.x,
                            (pos.flags & SWP_NOMOVE) ? now.top : pos.y, pos.cx, pos.cy};
-      const ui::Rect after = ui::BoxAfterSystemChange(kept.opened, asked);
+      const ui::Rect after = ui::BoxAfterSystemChange(kept.opened, asked, kept.rescaling);
       if (after.Left == asked.Left && after.Top == asked.Top && after.Width == asked.Width &&
           after.Height == asked.Height)
         break;
