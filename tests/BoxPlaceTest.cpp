@@ -1,5 +1,5 @@
 // Where a box opens: in the middle of the primary monitor, wherever it is; on top while a form
-// stays on top.
+// stays on top; back where it opened when the system resizes it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -50,6 +50,35 @@ TEST(PlaceBox, InTheMiddleOfThePrimaryMonitor) {
 
 TEST(PlaceBox, NeedsAMonitor) {
   EXPECT_THROW(ui::PlaceBox(320, 130, {}), std::invalid_argument);
+}
+
+TEST(BoxAfterSystemChange, AMoveIsKeptAResizeGoesBackToWhereTheBoxOpened) {
+  const ui::Rect opened{502, 468, 275, 88};
+  const struct {
+    const char* what;
+    ui::Rect asked;
+    bool forNewDensity;
+    ui::Rect expected;
+  } cases[] = {
+      {"where it is", opened, false, opened},
+      {"moved by its title bar", {100, 40, 275, 88}, false, {100, 40, 275, 88}},
+      {"moved off the screen's top-left", {-3, -22, 275, 88}, false, {-3, -22, 275, 88}},
+      // The sizes it had while it was being made, handed back late, with their places.
+      {"resized in place", {502, 468, 384, 298}, false, opened},
+      {"resized and moved", {172, 108, 384, 298}, false, opened},
+      {"only wider", {502, 468, 276, 88}, false, opened},
+      {"only taller", {100, 40, 275, 87}, false, opened},
+      // Dragged onto a monitor of another density, the system scales it.
+      {"scaled to 150 %", {2000, 400, 413, 132}, true, {2000, 400, 413, 132}},
+      {"scaled back to 100 % in place", {502, 468, 184, 59}, true, {502, 468, 184, 59}},
+  };
+  for (const auto& c : cases) {
+    const ui::Rect after = ui::BoxAfterSystemChange(opened, c.asked, c.forNewDensity);
+    EXPECT_EQ(after.Left, c.expected.Left) << c.what;
+    EXPECT_EQ(after.Top, c.expected.Top) << c.what;
+    EXPECT_EQ(after.Width, c.expected.Width) << c.what;
+    EXPECT_EQ(after.Height, c.expected.Height) << c.what;
+  }
 }
 
 TEST(BoxStaysOnTop, WhileAnyFormStaysOnTop) {

@@ -17,6 +17,11 @@ ui::Rect ui::PlaceBox(int width, int height, const std::vector<Rect>& monitors) 
           width, height};
 }
 
+ui::Rect ui::BoxAfterSystemChange(const Rect& opened, const Rect& asked, bool forNewDensity) {
+  const bool sameSize = asked.Width == opened.Width && asked.Height == opened.Height;
+  return sameSize || forNewDensity ? asked : opened;
+}
+
 bool ui::BoxStaysOnTop(const std::vector<bool>& formsStayOnTop) {
   return std::find(formsStayOnTop.begin(), formsStayOnTop.end(), true) != formsStayOnTop.end();
 }

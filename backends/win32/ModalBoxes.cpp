@@ -2,6 +2,7 @@
 // names disabled while one is open, ui/ModalBox.h), placed and kept on top by the layer's rule
 // (ui/BoxPlace.h).
 #include <cstring>
+#include <map>
 
 #include "BoxPlace.h"
 #include "BoxPlacement.h"
@@ -20,6 +21,86 @@ namespace {
 HHOOK placingHook = nullptr;
 bool boxOnTop = false;
 
+// A message box keeps the place and size it opened with against a resize it did not ask for
+// (ui::BoxAfterSystemChange). Under Wine a window manager that is slow to answer carries out the
+// box's early requests, made while it was being sized and before it showed, after it shows, and
+// Wine takes each as the window manager's own change: the box would be left at the size it had
+// before it was sized, its text and button in its top-left corner.
+// The system's own resize for a new density (while the box handles WM_DPICHANGED) is taken, and
+// the box has opened, from then on, at its new place and size.
+struct KeptBox {
+  WNDPROC previous;
+  ui::Rect opened;
+  bool rescaling = false;
+};
+std::map<HWND, KeptBox> keptBoxes;
+// Posted to a box that was put back: Wine carries out a change made while it handles one of the
+// window manager's to the Windows window alone, so it is made again once that is over.
+constexpr UINT kPutBoxBack = WM_APP + 2;
+
+LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto found = keptBoxes.find(box);
+  if (found == keptBoxes.end()) return DefWindowProcA(box, message, wParam, lParam);
+  const KeptBox kept = found->second;
+  switch (message) {
+    case WM_DPICHANGED: {
+      found->second.rescaling = true;
+      const LRESULT result = CallWindowProcA(kept.previous, box, message, wParam, lParam);
+      const auto after = keptBoxes.find(box);
+      RECT frame;
+      if (after != keptBoxes.end()) {
+        after->second.rescaling = false;
+        if (GetWindowRect(box, &frame))
+          after->second.opened = {frame.left, frame.top, frame.right - frame.left,
+                                  frame.bottom - frame.top};
+      }
+      return result;
+    }
+    case WM_WINDOWPOSCHANGING: {
+      auto& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
+      if (pos.flags & SWP_NOSIZE) break;
+      RECT now;
+      if (!GetWindowRect(box, &now)) break;
+      const ui::Rect asked{(pos.flags & SWP_NOMOVE) ? now.left : pos.x,
+                           (pos.flags & SWP_NOMOVE) ? now.top : pos.y, pos.cx, pos.cy};
+      const ui::Rect after = ui::BoxAfterSystemChange(kept.opened, asked, kept.rescaling);
+      if (after.Left == asked.Left && after.Top == asked.Top && after.Width == asked.Width &&
+          after.Height == asked.Height)
+        break;
+      pos.x = after.Left;
+      pos.y = after.Top;
+      pos.cx = after.Width;
+      pos.cy = after.Height;
+      pos.flags &= ~static_cast<UINT>(SWP_NOMOVE);
+      PostMessageA(box, kPutBoxBack, 0, 0);
+      break;
+    }
+    case kPutBoxBack:
+      SetWindowPos(box, nullptr, kept.opened.Left, kept.opened.Top, kept.opened.Width,
+                   kept.opened.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(kept.previous));
+      keptBoxes.erase(found);
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcA(kept.previous, box, message, wParam, lParam);
+}
+
+// From here on the box keeps where it opened (KeepOpenedPlace).
+void KeepWhereItOpened(HWND box) {
+  RECT frame;
+  if (!GetWindowRect(box, &frame)) return;
+  const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(box, GWLP_WNDPROC));
+  if (!previous) return;
+  keptBoxes[box] = {previous,
+                    {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}};
+  if (!SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeepOpenedPlace)))
+    keptBoxes.erase(box);
+}
+
 LRESULT CALLBACK PlaceWhenInitialised(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = placingHook;
   const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
@@ -30,6 +111,7 @@ LRESULT CALLBACK PlaceWhenInitialised(int code, WPARAM wParam, LPARAM lParam) {
     CentreOnScreen(call->hwnd);
     if (boxOnTop)
       SetWindowPos(call->hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    KeepWhereItOpened(call->hwnd);
     UnhookWindowsHookEx(hook);
     placingHook = nullptr;
   }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace e2e {
@@ -99,21 +100,29 @@ void DesktopDriver::ChooseRow(::Window clock, int row) {
   // A pointer that arrives and clicks at once is now and then taken for no choice by a menu
   // that has not seen it enter the row: the click comes once the menu has highlighted the row.
   // Highlighted is a background other than that of the row farthest from the pointer, read near
-  // the rows' right end, where no caption reaches.
+  // the rows' right end, where no caption reaches, in what the menu itself draws: whether it has
+  // seen the pointer is the program's answer, and the screen's can lag behind it (mutter, loaded,
+  // has been seen to show a Wine menu's highlight not at all for 10 s after the menu drew it).
   const MenuRow& chosen = rows[static_cast<std::size_t>(row)];
   const Point pointer = session_->Pointer();
   const MenuRow& far = pointer.y > r.y + r.height / 2 ? rows.front() : rows.back();
-  const int edge = r.x + r.width - 6;
-  const auto colourAt = [&](int y) { return session_->Capture({edge, y, 1, 1}).At(0, 0); };
-  // Both read each time: a compositor may still be fading the menu in (KWin does), so the screen
-  // shows what is under it there for a moment.
+  const int edge = r.width - 6;
+  Rgb plain, now;
   const auto highlighted = [&] {
-    const Rgb plain = colourAt(far.Middle()), now = colourAt(chosen.Middle());
+    const Image drawn = session_->CaptureWindow(menu);
+    if (drawn.Width() != r.width || drawn.Height() != r.height) return false;
+    plain = drawn.At(edge, far.Middle() - r.y);
+    now = drawn.At(edge, chosen.Middle() - r.y);
     return std::abs(now.r - plain.r) + std::abs(now.g - plain.g) + std::abs(now.b - plain.b) > 60;
   };
   session_->MoveTo(r.x + r.width / 2, chosen.Middle());
-  if (!WaitFor(highlighted, 10s))
-    throw std::runtime_error("the menu did not highlight the row under the pointer");
+  if (!WaitFor(highlighted, 10s)) {
+    const auto text = [](Rgb c) {
+      return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    };
+    throw std::runtime_error("the menu did not highlight the row under the pointer: it draws " +
+                             text(now) + " there and " + text(plain) + " in the farthest row");
+  }
   session_->Click(kLeft);
   if (!WaitFor([&] { return !session_->Viewable(menu); }))
     throw std::runtime_error("the menu did not close");

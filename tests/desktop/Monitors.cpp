@@ -2,8 +2,34 @@
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "RunningProcesses.h"
 
 namespace e2e {
+
+namespace {
+// The primary first, then the others from the top-left: one order for RandR's and mutter's lists.
+std::vector<Rect> InOneOrder(std::vector<Rect> monitors) {
+  if (monitors.size() > 1)
+    std::sort(monitors.begin() + 1, monitors.end(),
+              [](const Rect& a, const Rect& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  return monitors;
+}
+
+std::string Described(const std::vector<Rect>& monitors) {
+  std::ostringstream out;
+  for (const Rect& monitor : monitors)
+    out << " " << monitor.width << "x" << monitor.height << "+" << monitor.x << "+" << monitor.y;
+  return monitors.empty() ? " none" : out.str();
+}
+}  // namespace
 
 bool XSession::Xrandr(const std::vector<std::string>& arguments) const {
   std::vector<std::string> argv{"xrandr"};
@@ -28,9 +54,47 @@ std::vector<Rect> XSession::Monitors() const {
   return areas;
 }
 
+std::optional<std::vector<Rect>> XSession::MutterMonitors() const {
+  const std::optional<pid_t> mutter = GroupMember(windowManager_.Pid(), "mutter");
+  const std::optional<std::string> bus =
+      mutter ? EnvironmentOf(*mutter, "DBUS_SESSION_BUS_ADDRESS") : std::nullopt;
+  if (!bus) return std::nullopt;
+  const std::string out = configFolder_ + "/mutter-monitors.txt";
+  Process ask = Start({"/bin/sh", "-c", "exec \"$0\" monitors >'" + out + "'",
+                       DORVANE_SOURCE "/tests/desktop/compositor.py"},
+                      {"DBUS_SESSION_BUS_ADDRESS=" + *bus}, STDERR_FILENO);
+  if (!WaitFor([&] { return ask.Poll().has_value(); }, 20s) || ask.Poll() != 0) return std::nullopt;
+  std::ifstream in(out);
+  std::vector<Rect> monitors;
+  Rect monitor;
+  int primary = 0;
+  while (in >> monitor.x >> monitor.y >> monitor.width >> monitor.height >> primary)
+    monitors.insert(primary ? monitors.begin() : monitors.end(), monitor);
+  std::filesystem::remove(out);
+  return monitors;
+}
+
 std::vector<Rect> XSession::SettledMonitors() const {
-  // mutter, loaded, has been seen to lay them out again more than a second after a change.
-  const auto quiet = manager_ == WindowManager::Mutter ? 3s : 1s;
+  if (manager_ == WindowManager::Mutter) {
+    // mutter may lay them out again its own way after a change, on a busy machine seconds
+    // later: settled once mutter's monitors are those RandR has. (Until mutter has taken a change
+    // in, its own are the ones before it; while it lays them out again, RandR's are its new ones
+    // and its own are not yet.)
+    std::vector<Rect> randr, mutters;
+    const bool agreed = WaitFor([&] {
+      randr = InOneOrder(Monitors());
+      const auto own = MutterMonitors();
+      if (!own) return false;
+      mutters = InOneOrder(*own);
+      return randr == mutters;
+    });
+    if (!agreed)
+      throw std::runtime_error("mutter's monitors (" + Described(mutters) +
+                               " ) did not become RandR's (" + Described(randr) + " ) in 30 s");
+    return randr;
+  }
+  // No other window manager lays them out again; they are taken once they stay the same.
+  const auto quiet = 1s;
   std::vector<Rect> last = Monitors();
   auto since = std::chrono::steady_clock::now();
   const bool settled = WaitFor(

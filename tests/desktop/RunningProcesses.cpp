@@ -34,6 +34,14 @@ std::vector<std::string> Arguments(pid_t pid) {
   return arguments;
 }
 
+std::optional<std::string> EnvironmentOf(pid_t pid, const std::string& name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  const std::string prefix = name + "=";
+  for (std::string entry; std::getline(in, entry, '\0');)
+    if (entry.rfind(prefix, 0) == 0) return entry.substr(prefix.size());
+  return std::nullopt;
+}
+
 std::optional<pid_t> GroupMember(pid_t group, const std::string& program) {
   for (pid_t pid : GroupMembers(group)) {
     const auto arguments = Arguments(pid);

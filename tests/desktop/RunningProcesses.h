@@ -15,6 +15,9 @@ std::vector<pid_t> GroupMembers(pid_t group);
 // A running process's arguments, from /proc.
 std::vector<std::string> Arguments(pid_t pid);
 
+// A running process's environment variable, from /proc, if it has it.
+std::optional<std::string> EnvironmentOf(pid_t pid, const std::string& name);
+
 // The group's running process of that program, if there is one.
 std::optional<pid_t> GroupMember(pid_t group, const std::string& program);
 

@@ -141,8 +141,10 @@ class XSession {
   bool Xrandr(const std::vector<std::string>& arguments) const;
   // The monitors as RandR has them now, the primary first.
   std::vector<Rect> Monitors() const;
-  // The same once they have stayed the same for a while: a window manager that manages the
-  // monitors itself (mutter) lays them out again its own way after a change.
+  // The same once settled: a window manager that manages the monitors itself (mutter) lays them
+  // out again its own way after a change, so under mutter they are settled once its own monitors
+  // (its display configuration, on its session bus) are those RandR has; under the others, once
+  // they have stayed the same for a while.
   std::vector<Rect> SettledMonitors() const;
   // The root window's RESOURCE_MANAGER, as xrdb sets it (e.g. "Xft.dpi:\t192\n"); nothing
   // removes it.
@@ -173,6 +175,8 @@ class XSession {
   std::optional<Image> CompositorCapture(const Rect& area) const;
   // The window manager has put a window of ours in its client list and taken it out again.
   bool ManagesANewWindow() const;
+  // mutter's own monitors (its logical monitors), the primary first; none when it does not answer.
+  std::optional<std::vector<Rect>> MutterMonitors() const;
 
   Process server_;
   Process windowManager_;

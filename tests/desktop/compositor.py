@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-# A headless Wayland compositor's own side, over its session bus (DBUS_SESSION_BUS_ADDRESS):
+# A compositor's own side, over its session bus (DBUS_SESSION_BUS_ADDRESS): a headless Wayland
+# compositor's, and mutter's in its X11 mode (monitors):
 #   compositor.py screenshot kwin|gnome-shell X Y WIDTH HEIGHT OUT.ppm
 #     what the compositor shows on its screen there, from its own screenshot interface, written
 #     as a binary PPM. KWin must run with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1; gnome-shell
@@ -17,6 +18,9 @@
 #   compositor.py scale SCALE
 #     sets gnome-shell's one monitor to the scale (e.g. 2), as GNOME's display settings do: mutter's
 #     display configuration, applied for the session (not stored).
+#   compositor.py monitors
+#     mutter's own monitors (its display configuration's logical monitors), one a line: X Y WIDTH
+#     HEIGHT PRIMARY (1 or 0), WIDTH and HEIGHT those of its first monitor's current mode.
 #   compositor.py type TEXT WHEN
 #     types the text (ASCII) on a keyboard of the compositor's own (mutter's remote desktop
 #     interface, KWin's fake input: their keys go where a person's would), once the file WHEN
@@ -279,6 +283,24 @@ def scale_monitor(scale):
     ], dbus.Dictionary({}, signature="sv"))
 
 
+def monitors():
+    bus = dbus.SessionBus()
+    name = "org.gnome.Mutter.DisplayConfig"
+    config = dbus.Interface(bus.get_object(name, "/org/gnome/Mutter/DisplayConfig"), name)
+    _, physical, logical_monitors, _ = config.GetCurrentState()
+    modes = {}
+    for (connector, _, _, _), its_modes, _ in physical:
+        current = [mode for mode in its_modes if mode[6].get("is-current")]
+        if current:
+            modes[str(connector)] = (int(current[0][1]), int(current[0][2]))
+    for x, y, _, _, primary, shown, _ in logical_monitors:
+        connector = str(shown[0][0])
+        if connector not in modes:
+            sys.exit("compositor.py: monitor %s has no current mode" % connector)
+        width, height = modes[connector]
+        print(int(x), int(y), width, height, 1 if primary else 0)
+
+
 if sys.argv[1:2] == ["screenshot"] and len(sys.argv) == 8:
     screenshot(sys.argv[2], *(int(word) for word in sys.argv[3:7]), sys.argv[7])
 elif sys.argv[1:] == ["leave-overview"]:
@@ -291,10 +313,13 @@ elif sys.argv[1:2] == ["scale"] and len(sys.argv) == 3:
     scale_monitor(float(sys.argv[2]))
 elif sys.argv[1:2] == ["type"] and len(sys.argv) == 4:
     type_text(sys.argv[2], sys.argv[3])
+elif sys.argv[1:] == ["monitors"]:
+    monitors()
 else:
     sys.exit("usage: compositor.py screenshot kwin|gnome-shell X Y WIDTH HEIGHT OUT.ppm\n"
              "       compositor.py leave-overview\n"
              "       compositor.py keys KEYSYM...\n"
              "       compositor.py click X Y\n"
              "       compositor.py scale SCALE\n"
+             "       compositor.py monitors\n"
              "       compositor.py type TEXT WHEN")
