@@ -2,7 +2,6 @@
 // names disabled while one is open, ui/ModalBox.h), placed and kept on top by the layer's rule
 // (ui/BoxPlace.h).
 #include <cstring>
-#include <map>
 
 #include "BoxPlace.h"
 #include "BoxPlacement.h"
@@ -29,40 +28,39 @@ bool boxOnTop = false;
 // The system's own resize for a new density (while the box handles WM_DPICHANGED) is taken, and
 // the box has opened, from then on, at its new place and size.
 struct KeptBox {
-  WNDPROC previous;
+  HWND box = nullptr;
+  WNDPROC previous = nullptr;
   ui::Rect opened;
   bool rescaling = false;
 };
-std::map<HWND, KeptBox> keptBoxes;
+// The open message box's: one opens at a time, as with placingHook.
+KeptBox kept;
 // Posted to a box that was put back: Wine carries out a change made while it handles one of the
 // window manager's to the Windows window alone, so it is made again once that is over.
 constexpr UINT kPutBoxBack = WM_APP + 2;
 
+ui::Rect FrameOf(HWND box) {
+  RECT frame{};
+  GetWindowRect(box, &frame);
+  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
 LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto found = keptBoxes.find(box);
-  if (found == keptBoxes.end()) return DefWindowProcA(box, message, wParam, lParam);
-  const KeptBox kept = found->second;
+  const WNDPROC previous = kept.previous;
   switch (message) {
     case WM_DPICHANGED: {
-      found->second.rescaling = true;
-      const LRESULT result = CallWindowProcA(kept.previous, box, message, wParam, lParam);
-      const auto after = keptBoxes.find(box);
-      RECT frame;
-      if (after != keptBoxes.end()) {
-        after->second.rescaling = false;
-        if (GetWindowRect(box, &frame))
-          after->second.opened = {frame.left, frame.top, frame.right - frame.left,
-                                  frame.bottom - frame.top};
-      }
+      kept.rescaling = true;
+      const LRESULT result = CallWindowProcA(previous, box, message, wParam, lParam);
+      kept.rescaling = false;
+      kept.opened = FrameOf(box);
       return result;
     }
     case WM_WINDOWPOSCHANGING: {
       auto& pos = *reinterpret_cast<WINDOWPOS*>(lParam);
       if (pos.flags & SWP_NOSIZE) break;
-      RECT now;
-      if (!GetWindowRect(box, &now)) break;
-      const ui::Rect asked{(pos.flags & SWP_NOMOVE) ? now.left : pos.x,
-                           (pos.flags & SWP_NOMOVE) ? now.top : pos.y, pos.cx, pos.cy};
+      const ui::Rect now = FrameOf(box);
+      const ui::Rect asked{(pos.flags & SWP_NOMOVE) ? now.Left : pos.x,
+                           (pos.flags & SWP_NOMOVE) ? now.Top : pos.y, pos.cx, pos.cy};
       const ui::Rect after = ui::BoxAfterSystemChange(kept.opened, asked, kept.rescaling);
       if (after.Left == asked.Left && after.Top == asked.Top && after.Width == asked.Width &&
           after.Height == asked.Height)
@@ -80,25 +78,21 @@ LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM l
                    kept.opened.Height, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     case WM_NCDESTROY:
-      SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(kept.previous));
-      keptBoxes.erase(found);
+      SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+      kept = {};
       break;
     default:
       break;
   }
-  return CallWindowProcA(kept.previous, box, message, wParam, lParam);
+  return CallWindowProcA(previous, box, message, wParam, lParam);
 }
 
 // From here on the box keeps where it opened (KeepOpenedPlace).
 void KeepWhereItOpened(HWND box) {
-  RECT frame;
-  if (!GetWindowRect(box, &frame)) return;
   const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(box, GWLP_WNDPROC));
-  if (!previous) return;
-  keptBoxes[box] = {previous,
-                    {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top}};
-  if (!SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeepOpenedPlace)))
-    keptBoxes.erase(box);
+  if (kept.box || !previous) return;
+  kept = {box, previous, FrameOf(box)};
+  if (!SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeepOpenedPlace))) kept = {};
 }
 
 LRESULT CALLBACK PlaceWhenInitialised(int code, WPARAM wParam, LPARAM lParam) {

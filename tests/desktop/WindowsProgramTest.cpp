@@ -448,12 +448,12 @@ bool GrownWith(int value, int at96, int percent) {
 
 TEST_F(WindowsProgramTest, TheManifestAsksForPerMonitorDpi) {
   // Windows ignores a DPI setting outside its namespace, and refuses to start a program whose
-  // manifest is not well-formed; Wine does neither.
+  // manifest is not well-formed; Wine does neither. Read as the program carries it.
   const auto setting = [&](const std::string& element, const std::string& space) {
     std::string value = program.Run(
         {"xmllint", "--xpath",
          "string(//*[local-name()='" + element + "' and namespace-uri()='" + space + "'])",
-         DORVANE_SOURCE "/backends/win32/Dorvane.manifest"});
+         DORVANE_EXE_MANIFEST});
     while (!value.empty() && value.back() == '\n') value.pop_back();
     return value;
   };
