@@ -370,11 +370,15 @@ TEST_F(WindowsProgramTest,
     session.Click(kLeft);  // the next slide: the slide show takes the top back
     ZOrder seen;
     std::vector<std::string> foregrounds;
+    std::string focusSeen;  // in X, at each change of the foreground: who took the keyboard
     const bool back = WaitFor(
         [&] {
           seen = Stacking();
-          if (foregrounds.empty() || foregrounds.back() != seen.foreground)
+          if (foregrounds.empty() || foregrounds.back() != seen.foreground) {
             foregrounds.push_back(seen.foreground);
+            const ::Window focus = session.Focus();
+            focusSeen += " " + std::to_string(focus) + " \"" + session.Title(focus) + "\"";
+          }
           return seen.TitleOf("SlideShow").rfind(shown, 0) == 0 &&
                  seen.IsAbove("TForm", "SlideShow");
         },
@@ -388,7 +392,7 @@ TEST_F(WindowsProgramTest,
     EXPECT_TRUE(back) << "the clock stayed under the slide show; Windows' order: "
                       << testing::PrintToString(seen.classes);
     EXPECT_EQ(foregrounds, std::vector<std::string>{"SlideShow"})
-        << "the foreground windows seen while waiting";
+        << "the foreground windows seen while waiting; the X keyboard then at" << focusSeen;
   }
   EXPECT_EQ(session.Focus(), show) << "the slide show lost the keyboard in X";
 }
