@@ -10,6 +10,7 @@ namespace ui {
 // PlaceMenu, work in any units, the same for all).
 struct Rect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const Rect&) const = default;
 };
 
 // Whether the two share a pixel.

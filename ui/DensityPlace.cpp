@@ -36,9 +36,7 @@ Rect AfterLayoutChange(const Rect& window, int widthUnits, int heightUnits,
 Rect FollowDpiChange(const DpiChange& change) {
   const Rect& was = change.laidOutFor;
   const Rect& now = change.monitor;
-  const bool samePlace = was.Left == now.Left && was.Top == now.Top && was.Width == now.Width &&
-                         was.Height == now.Height;
-  if (samePlace)
+  if (was == now)
     return Reanchored(change.window, change.newWidth, change.newHeight, now, change.dpiBefore,
                       change.dpiAfter);
   return {change.suggested.Left, change.suggested.Top, change.newWidth, change.newHeight};

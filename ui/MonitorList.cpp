@@ -6,10 +6,7 @@ std::vector<ui::Rect> ui::MonitorsShown(const std::vector<Output>& outputs) {
   std::vector<Rect> monitors;
   for (const Output& output : outputs) {
     const Rect& area = output.Area;
-    const bool same = std::any_of(monitors.begin(), monitors.end(), [&area](const Rect& monitor) {
-      return monitor.Left == area.Left && monitor.Top == area.Top && monitor.Width == area.Width &&
-             monitor.Height == area.Height;
-    });
+    const bool same = std::find(monitors.begin(), monitors.end(), area) != monitors.end();
     if (!output.Active || area.Width <= 0 || area.Height <= 0 || same) continue;
     monitors.insert(output.Primary ? monitors.begin() : monitors.end(), area);
   }

@@ -16,9 +16,8 @@ void CentreOnScreen(HWND window) {
     info.cbSize = sizeof info;
     if (!GetMonitorInfoA(monitor, &info)) return TRUE;
     auto& found = *reinterpret_cast<std::vector<ui::Rect>*>(list);
-    const RECT& r = info.rcMonitor;
-    const ui::Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    found.insert(info.dwFlags & MONITORINFOF_PRIMARY ? found.begin() : found.end(), area);
+    found.insert(info.dwFlags & MONITORINFOF_PRIMARY ? found.begin() : found.end(),
+                 AreaOf(info.rcMonitor));
     return TRUE;
   };
   EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&monitors));

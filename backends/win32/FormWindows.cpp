@@ -167,15 +167,12 @@ void Win32Backend::ReportPlace(HWND window, Form& form) {
 }
 
 void Win32Backend::DpiChanged(HWND window, Form& form, int dpi, const RECT& suggested) {
-  const auto area = [](const RECT& r) {
-    return ui::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-  };
   RECT now{};
   GetWindowRect(window, &now);
   const RECT frame = Frame(form.look, dpi, static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
-  const ui::Rect place =
-      ui::FollowDpiChange({area(now), area(suggested), area(form.monitor), area(MonitorOf(window)),
-                           form.dpi, dpi, frame.right - frame.left, frame.bottom - frame.top});
+  const ui::Rect place = ui::FollowDpiChange({AreaOf(now), AreaOf(suggested), AreaOf(form.monitor),
+                                              AreaOf(MonitorOf(window)), form.dpi, dpi,
+                                              frame.right - frame.left, frame.bottom - frame.top});
   form.dpi = dpi;
   const HWND placing = placingForm_;
   placingForm_ = window;

@@ -38,7 +38,7 @@ ui::Rect ControlPlace(HWND dialog, int id) {
   RECT rect;
   GetWindowRect(GetDlgItem(dialog, id), &rect);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+  return AreaOf(rect);
 }
 
 void PlaceControl(HWND dialog, int id, const ui::Rect& place) {

@@ -42,7 +42,7 @@ constexpr UINT kPutBoxBack = WM_APP + 2;
 ui::Rect FrameOf(HWND box) {
   RECT frame{};
   GetWindowRect(box, &frame);
-  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+  return AreaOf(frame);
 }
 
 LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,9 +62,7 @@ LRESULT CALLBACK KeepOpenedPlace(HWND box, UINT message, WPARAM wParam, LPARAM l
       const ui::Rect asked{(pos.flags & SWP_NOMOVE) ? now.Left : pos.x,
                            (pos.flags & SWP_NOMOVE) ? now.Top : pos.y, pos.cx, pos.cy};
       const ui::Rect after = ui::BoxAfterSystemChange(kept.opened, asked, kept.rescaling);
-      if (after.Left == asked.Left && after.Top == asked.Top && after.Width == asked.Width &&
-          after.Height == asked.Height)
-        break;
+      if (after == asked) break;
       pos.x = after.Left;
       pos.y = after.Top;
       pos.cx = after.Width;
