@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -153,14 +154,22 @@ void WindowsProgram::BootPrefixIfMissing() {
 
 std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
   const auto out = WineFolder() / ("out-" + std::to_string(getpid()) + ".txt");
-  std::vector<std::string> command = {"/bin/sh", "-c",
-                                      "exec \"$0\" \"$@\" >'" + out.string() + "' 2>/dev/null"};
+  const auto err = WineFolder() / ("err-" + std::to_string(getpid()) + ".txt");
+  std::vector<std::string> command = {
+      "/bin/sh", "-c", "exec \"$0\" \"$@\" >'" + out.string() + "' 2>'" + err.string() + "'"};
   command.insert(command.end(), argv.begin(), argv.end());
   Process program = StartUnderWine(command);
   if (!WaitFor([&] { return program.Poll().has_value(); }, 120s))
     throw std::runtime_error("Wine did not finish " + argv.front());
   std::string text = ReadAll(out);
+  // A program that failed without a word: what Wine said of it goes to the log.
+  if (text.empty() && *program.Poll() != 0) {
+    std::string said = ReadAll(err);
+    std::cerr << "(" << argv.back() << " under Wine ended with " << *program.Poll()
+              << " and printed nothing; Wine said: " << said.substr(0, 2000) << ")\n";
+  }
   std::filesystem::remove(out);
+  std::filesystem::remove(err);
   return text;
 }
 

@@ -377,7 +377,8 @@ TEST_F(WindowsProgramTest,
           if (foregrounds.empty() || foregrounds.back() != seen.foreground) {
             foregrounds.push_back(seen.foreground);
             const ::Window focus = session.Focus();
-            focusSeen += " " + std::to_string(focus) + " \"" + session.Title(focus) + "\"";
+            focusSeen += " " + std::to_string(focus) + " \"" + session.Title(focus) + "\" (" +
+                         std::to_string(seen.classes.size()) + " windows in Windows' order)";
           }
           return seen.TitleOf("SlideShow").rfind(shown, 0) == 0 &&
                  seen.IsAbove("TForm", "SlideShow");
@@ -390,7 +391,12 @@ TEST_F(WindowsProgramTest,
     // Its own SetWindowPos(HWND_TOPMOST) had put it over the clock, as it says in its title.
     EXPECT_EQ(seen.TitleOf("SlideShow"), shown + "on top");
     EXPECT_TRUE(back) << "the clock stayed under the slide show; Windows' order: "
-                      << testing::PrintToString(seen.classes);
+                      << testing::PrintToString(seen.classes) << "; in X the slide show is "
+                      << (session.Viewable(show) ? "viewable" : "not viewable")
+                      << (session.Managed(show) ? ", managed" : ", not managed") << ", "
+                      << testing::PrintToString(session.AtomList(show, "_NET_WM_STATE"))
+                      << ", the keyboard at " << session.Focus() << " \""
+                      << session.Title(session.Focus()) << "\"";
     EXPECT_EQ(foregrounds, std::vector<std::string>{"SlideShow"})
         << "the foreground windows seen while waiting; the X keyboard then at" << focusSeen;
   }
