@@ -39,7 +39,7 @@ class DesktopDriver {
   ::Window WaitForClock();
   Process& LastStarted() { return *last_; }
 
-  Image Face(::Window clock) const { return session_->CaptureWindow(clock); }
+  Image Face(::Window clock) const { return session_->Capture().Window(clock); }
   bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
   [[nodiscard]] bool WaitUntilShows(::Window clock, Rgb colour) const;
   // Waits for the text to change from what it is now, as it does at each tick.
@@ -54,7 +54,7 @@ class DesktopDriver {
   // The duration row with the most ink in its mark column: the one with the mark.
   int MarkedRow(::Window menu) const;
   // The menu's width on the screen.
-  int MenuWidth(::Window menu) const { return session_->Geometry(menu).width; }
+  int MenuWidth(::Window menu) const { return session_->Windows().Geometry(menu).width; }
   void CloseMenu(::Window menu);
 
   // Waits for a managed window with this title, then points at it so keys go to it.
