@@ -1,4 +1,4 @@
-#include "XSession.h"
+#include "Capture.h"
 
 #include <X11/Xutil.h>
 
@@ -6,24 +6,28 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "XSession.h"
+
 namespace e2e {
 
-Image XSession::Capture(const Rect& area) const {
+Image Capture::Screen(const Rect& area) const {
   // Under a Wayland compositor the X server draws no screen: what is seen is the compositor's.
-  auto image = OnWayland() ? CompositorCapture(area) : CaptureOf(DefaultRootWindow(display_), area);
+  auto image =
+      session_.OnWayland() ? FromCompositor(area) : Of(DefaultRootWindow(session_.Dpy()), area);
   if (!image) throw std::runtime_error("cannot read the screen");
   return *image;
 }
 
-Image XSession::CaptureWindow(::Window window) const {
-  const Rect where = Geometry(window);
+Image Capture::Window(::Window window) const {
+  const Rect where = session_.Windows().Geometry(window);
   // A window that is hidden, even for a moment, has nothing drawn to see.
-  return CaptureOf(window, {0, 0, where.width, where.height}).value_or(Image(0, 0, {}));
+  return Of(window, {0, 0, where.width, where.height}).value_or(Image(0, 0, {}));
 }
 
-std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) const {
-  XImage* image = XGetImage(display_, window, area.x, area.y, static_cast<unsigned>(area.width),
-                            static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+std::optional<Image> Capture::Of(::Window window, const Rect& area) const {
+  XImage* image =
+      XGetImage(session_.Dpy(), window, area.x, area.y, static_cast<unsigned>(area.width),
+                static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
   std::vector<Rgb> pixels;
   pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
@@ -37,19 +41,19 @@ std::optional<Image> XSession::CaptureOf(::Window window, const Rect& area) cons
   return Image(area.width, area.height, std::move(pixels));
 }
 
-std::optional<Image> XSession::CompositorCapture(const Rect& area) const {
-  const std::string ppm = configFolder_ + "/screen.ppm";
+std::optional<Image> Capture::FromCompositor(const Rect& area) const {
+  const std::string ppm = session_.Folder() + "/screen.ppm";
   std::filesystem::remove(ppm);
   // Both compositors take the area in logical pixels and return the output's pixels, which are
   // Xwayland's root pixels at any scale: the logical pixels that hold the area, then cut to it.
-  const int s = outputScale_;
+  const int s = session_.OutputScale();
   const int left = area.x / s, top = area.y / s;
   const int right = (area.x + area.width + s - 1) / s, bottom = (area.y + area.height + s - 1) / s;
-  Process shot(
-      {DORVANE_SOURCE "/tests/desktop/compositor.py", "screenshot",
-       manager_ == WindowManager::KWinWayland ? "kwin" : "gnome-shell", std::to_string(left),
-       std::to_string(top), std::to_string(right - left), std::to_string(bottom - top), ppm},
-      {"DBUS_SESSION_BUS_ADDRESS=" + compositorBus_});
+  Process shot({DORVANE_SOURCE "/tests/desktop/compositor.py", "screenshot",
+                session_.Manager() == WindowManager::KWinWayland ? "kwin" : "gnome-shell",
+                std::to_string(left), std::to_string(top), std::to_string(right - left),
+                std::to_string(bottom - top), ppm},
+               {"DBUS_SESSION_BUS_ADDRESS=" + session_.CompositorBus()});
   if (!WaitFor([&] { return shot.Poll().has_value(); }, 20s) || shot.Poll() != 0)
     return std::nullopt;
   std::ifstream in(ppm, std::ios::binary);

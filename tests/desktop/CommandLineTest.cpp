@@ -33,7 +33,7 @@ TEST_F(CommandLineTest, ANumberStartsThatCountdownAtOnceWithTheMarkOnItsRow) {
     if (c.warns) {
       const ::Window warning = desktop.WaitForWindowNamed(kBoxTitle);
       ASSERT_TRUE(desktop.WaitForFocus(warning));
-      session.Key(XK_Return);
+      input.Key(XK_Return);
       ASSERT_TRUE(desktop.WaitUntilGone(warning));
     }
     const ::Window clock = desktop.WaitForClock();

@@ -13,6 +13,9 @@ namespace e2e {
 
 DesktopDriver::DesktopDriver(XServer server, int outputScale)
     : session_(std::make_unique<XSession>(server, outputScale)),
+      input_(session_->Input()),
+      capture_(session_->Capture()),
+      windows_(session_->Windows()),
       program_(Program::ForThisRun(*session_)) {}
 
 DesktopDriver::~DesktopDriver() {
@@ -57,16 +60,16 @@ bool DesktopDriver::WaitForTick(::Window clock) const {
 }
 
 void DesktopDriver::PointAt(::Window window) const {
-  const Rect r = session_->Geometry(window);
-  session_->MoveTo(r.x + r.width / 2, r.y + r.height / 2);
+  const Rect r = windows_.Geometry(window);
+  input_.MoveTo(r.x + r.width / 2, r.y + r.height / 2);
 }
 
 ::Window DesktopDriver::OpenMenu(::Window clock) {
   PointAt(clock);
-  session_->Click(kRight);
+  input_.Click(kRight);
   ::Window menu = 0;
   const bool open = WaitFor([&] {
-    const auto popups = session_->Popups(program_->Clocks());
+    const auto popups = windows_.Popups(program_->Clocks());
     if (popups.empty()) return false;
     menu = popups.back();
     return true;
@@ -77,7 +80,7 @@ void DesktopDriver::PointAt(::Window window) const {
   const bool drawn = WaitFor(
       [&] {
         if (Rows(menu).size() != kRowCount) return false;
-        const Image image = session_->CaptureWindow(menu);
+        const Image image = capture_.Window(menu);
         if (image.Width() == 0) return false;
         const std::vector<bool> now = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
         const bool inked = std::count(now.begin(), now.end(), true) > image.Width() * 5;
@@ -94,7 +97,7 @@ void DesktopDriver::PointAt(::Window window) const {
 
 void DesktopDriver::ChooseRow(::Window clock, int row) {
   const ::Window menu = OpenMenu(clock);
-  const Rect r = session_->Geometry(menu);
+  const Rect r = windows_.Geometry(menu);
   const auto rows = Rows(menu);
   if (rows.size() != kRowCount) throw std::runtime_error("the menu does not show its sixteen rows");
   // A pointer that arrives and clicks at once is now and then taken for no choice by a menu
@@ -104,18 +107,18 @@ void DesktopDriver::ChooseRow(::Window clock, int row) {
   // seen the pointer is the program's answer, and the screen's can lag behind it (mutter, loaded,
   // has been seen to show a Wine menu's highlight not at all for 10 s after the menu drew it).
   const MenuRow& chosen = rows[static_cast<std::size_t>(row)];
-  const Point pointer = session_->Pointer();
+  const Point pointer = input_.Pointer();
   const MenuRow& far = pointer.y > r.y + r.height / 2 ? rows.front() : rows.back();
   const int edge = r.width - 6;
   Rgb plain, now;
   const auto highlighted = [&] {
-    const Image drawn = session_->CaptureWindow(menu);
+    const Image drawn = capture_.Window(menu);
     if (drawn.Width() != r.width || drawn.Height() != r.height) return false;
     plain = drawn.At(edge, far.Middle() - r.y);
     now = drawn.At(edge, chosen.Middle() - r.y);
     return std::abs(now.r - plain.r) + std::abs(now.g - plain.g) + std::abs(now.b - plain.b) > 60;
   };
-  session_->MoveTo(r.x + r.width / 2, chosen.Middle());
+  input_.MoveTo(r.x + r.width / 2, chosen.Middle());
   if (!WaitFor(highlighted, 10s)) {
     const auto text = [](Rgb c) {
       return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
@@ -123,14 +126,14 @@ void DesktopDriver::ChooseRow(::Window clock, int row) {
     throw std::runtime_error("the menu did not highlight the row under the pointer: it draws " +
                              text(now) + " there and " + text(plain) + " in the farthest row");
   }
-  session_->Click(kLeft);
-  if (!WaitFor([&] { return !session_->Viewable(menu); }))
+  input_.Click(kLeft);
+  if (!WaitFor([&] { return !windows_.Viewable(menu); }))
     throw std::runtime_error("the menu did not close");
 }
 
 int DesktopDriver::MarkedRow(::Window menu) const {
-  const Image image = session_->CaptureWindow(menu);
-  const Rect where = session_->Geometry(menu);
+  const Image image = capture_.Window(menu);
+  const Rect where = windows_.Geometry(menu);
   const auto rows = Rows(menu);
   if (rows.size() != kRowCount) return -1;
   const auto [left, right] = program_->MarkColumns();
@@ -157,25 +160,25 @@ int DesktopDriver::MarkedRow(::Window menu) const {
 }
 
 void DesktopDriver::CloseMenu(::Window menu) {
-  session_->Key(XK_Escape);
+  input_.Key(XK_Escape);
   // Gone once hidden and the pointer let go: a menu hides before it ends its grab, and a press in
   // between goes to the menu.
-  if (!WaitFor([&] { return !session_->Viewable(menu) && session_->PointerFree(); }))
+  if (!WaitFor([&] { return !windows_.Viewable(menu) && input_.PointerFree(); }))
     throw std::runtime_error("the menu did not close");
 }
 
 ::Window DesktopDriver::WaitForWindowNamed(const std::string& title) {
   ::Window found = 0;
   const bool shown = WaitFor([&] {
-    for (::Window window : session_->ClientsNamed(title))
-      if (session_->Viewable(window)) found = window;
+    for (::Window window : windows_.ClientsNamed(title))
+      if (windows_.Viewable(window)) found = window;
     return found != 0;
   });
   if (!shown) {
     // What showed instead tells which step went astray.
     std::string others;
-    for (::Window window : session_->TopLevels())
-      if (session_->Viewable(window)) others += " \"" + session_->Title(window) + "\"";
+    for (::Window window : windows_.TopLevels())
+      if (windows_.Viewable(window)) others += " \"" + windows_.Title(window) + "\"";
     throw std::runtime_error("no window titled " + title + "; shown:" + others);
   }
   PointAt(found);
@@ -183,12 +186,12 @@ void DesktopDriver::CloseMenu(::Window menu) {
 }
 
 bool DesktopDriver::WaitForFocus(::Window window) const {
-  return WaitFor([&] { return session_->Focus() == window; }, 10s);
+  return WaitFor([&] { return windows_.Focus() == window; }, 10s);
 }
 
 bool DesktopDriver::WaitUntilGone(::Window box) const {
-  if (!WaitFor([&] { return !session_->Viewable(box); })) return false;
-  if (!WaitFor([&] { return session_->Focus() != box; }, 10s)) return false;
+  if (!WaitFor([&] { return !windows_.Viewable(box); })) return false;
+  if (!WaitFor([&] { return windows_.Focus() != box; }, 10s)) return false;
   // A person's next click comes a moment after: nothing on the screen tells when a window
   // manager has finished with a closed window (mutter moves the focus a moment after the box
   // hides), so this wait is a pause, not a state.
@@ -200,8 +203,8 @@ void DesktopDriver::EnterMinutes(::Window clock, const std::string& minutes) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog = WaitForWindowNamed(kQueryTitle);
   if (!WaitForFocus(dialog)) throw std::runtime_error("the dialog did not get the keyboard");
-  session_->Type(minutes);
-  session_->Key(XK_Return);
+  input_.Type(minutes);
+  input_.Key(XK_Return);
   if (!WaitUntilGone(dialog)) throw std::runtime_error("the dialog did not close");
 }
 

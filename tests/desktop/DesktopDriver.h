@@ -39,7 +39,7 @@ class DesktopDriver {
   ::Window WaitForClock();
   Process& LastStarted() { return *last_; }
 
-  Image Face(::Window clock) const { return session_->CaptureWindow(clock); }
+  Image Face(::Window clock) const { return capture_.Window(clock); }
   bool Shows(::Window clock, Rgb colour) const { return Face(clock).Count(colour) >= 10; }
   [[nodiscard]] bool WaitUntilShows(::Window clock, Rgb colour) const;
   // Waits for the text to change from what it is now, as it does at each tick.
@@ -54,7 +54,7 @@ class DesktopDriver {
   // The duration row with the most ink in its mark column: the one with the mark.
   int MarkedRow(::Window menu) const;
   // The menu's width on the screen.
-  int MenuWidth(::Window menu) const { return session_->Geometry(menu).width; }
+  int MenuWidth(::Window menu) const { return windows_.Geometry(menu).width; }
   void CloseMenu(::Window menu);
 
   // Waits for a managed window with this title, then points at it so keys go to it.
@@ -70,6 +70,10 @@ class DesktopDriver {
 
  private:
   std::unique_ptr<XSession> session_;
+  // The session's parts the driver works with.
+  const Input& input_;
+  const Capture& capture_;
+  const XWindows& windows_;
   std::unique_ptr<Program> program_;
   Process* last_ = nullptr;
   std::size_t clocksBefore_ = 0;  // shown when the last program was started

@@ -43,9 +43,9 @@ class DesktopTest : public OnTheDesktop {
   // under it.
   ::Window ShowBackground() {
     const ::Window background =
-        session.ShowPlainWindow({0, 0, session.ScreenWidth(), session.ScreenHeight()}, 0x004080UL,
-                                "background", XSession::Stacking::Normal);
-    if (!WaitFor([&] { return session.Viewable(background); }))
+        windows.ShowPlainWindow({0, 0, session.ScreenWidth(), session.ScreenHeight()}, 0x004080UL,
+                                "background", XWindows::Stacking::Normal);
+    if (!WaitFor([&] { return windows.Viewable(background); }))
       throw std::runtime_error("the background window did not show");
     return background;
   }
@@ -60,31 +60,31 @@ TEST_F(DesktopTest, StartsInTheCornerAboveOthersOutOfTheTaskbarAndTranslucent) {
   const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};
   // The window manager places the window and answers the state requests as it maps it; give it
   // the time a busy machine needs.
-  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == corner; }, 10s));
-  EXPECT_EQ(session.Geometry(clock), corner);
+  EXPECT_TRUE(WaitFor([&] { return windows.Geometry(clock) == corner; }, 10s));
+  EXPECT_EQ(windows.Geometry(clock), corner);
   // Out of the taskbar and the window switchers: a window the window manager does not manage at
   // all (the Linux clock) is in no list of its; a managed one asks to be left out, and above.
   const std::vector<std::string> wanted = {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"};
   const auto leftOut = [&] {
-    if (!session.Managed(clock)) return true;
-    const auto state = session.AtomList(clock, "_NET_WM_STATE");
+    if (!windows.Managed(clock)) return true;
+    const auto state = windows.AtomList(clock, "_NET_WM_STATE");
     return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& atom) {
       return std::find(state.begin(), state.end(), atom) != state.end();
     });
   };
   EXPECT_TRUE(Eventually("the clock out of the taskbar and above", leftOut, 10s, [&] {
-    return "_NET_WM_STATE " + testing::PrintToString(session.AtomList(clock, "_NET_WM_STATE"));
+    return "_NET_WM_STATE " + testing::PrintToString(windows.AtomList(clock, "_NET_WM_STATE"));
   }));
-  EXPECT_EQ(session.Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
+  EXPECT_EQ(windows.Cardinals(clock, "_NET_WM_WINDOW_OPACITY"),
             std::vector<unsigned long>{150UL * 0x01010101UL});
-  if (session.Managed(clock)) {
+  if (windows.Managed(clock)) {
     // Motif hints: the decorations field is set (flag 2) and asks for none.
-    const auto motif = session.Cardinals(clock, "_MOTIF_WM_HINTS");
+    const auto motif = windows.Cardinals(clock, "_MOTIF_WM_HINTS");
     ASSERT_GE(motif.size(), 3u);
     EXPECT_TRUE(motif[0] & 2);
     EXPECT_EQ(motif[2], 0u);
   }
-  EXPECT_EQ(session.Geometry(clock), corner) << "no frame around it";
+  EXPECT_EQ(windows.Geometry(clock), corner) << "no frame around it";
 }
 
 SCENARIOS("DesktopTest.UnderACompositorTheClockIsSeenThroughAt150Of255")
@@ -98,20 +98,20 @@ TEST_F(DesktopTest, UnderACompositorTheClockIsSeenThroughAt150Of255) {
   const Rgb face = desktop.TheProgram().FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
   const Rgb seen{blend(face.r, kUnder.r), blend(face.g, kUnder.g), blend(face.b, kUnder.b)};
-  const Rect c = session.Geometry(clock);
+  const Rect c = windows.Geometry(clock);
   // Most of the clock is its face: there the screen shows the blend, and nowhere the face alone.
   const auto blended = [&] {
-    const Image screen = session.Capture(c);
+    const Image screen = capture.Screen(c);
     return screen.Count(seen, 3) >= c.width * c.height / 2 && screen.Count(face, 3) == 0;
   };
   EXPECT_TRUE(Eventually("the clock seen through at 150/255", blended, 10s, [&] {
-    const Image screen = session.Capture(c);
+    const Image screen = capture.Screen(c);
     return std::to_string(screen.Count(seen, 3)) + " pixels of the blend, " +
            std::to_string(screen.Count(face, 3)) + " of the face alone";
   }));
   // And it stays above the window it was shown over.
   desktop.PointAt(background);
-  session.Click(kLeft);
+  input.Click(kLeft);
   // Two ticks later: the clock has answered the click at its raise.
   ASSERT_TRUE(desktop.WaitForTick(clock));
   ASSERT_TRUE(desktop.WaitForTick(clock));
@@ -126,8 +126,8 @@ TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
   const ::Window clock = StartClock();
   // Where the box is, the screen shows what the box draws: pixel for pixel, nothing blended in.
   const auto opaque = [&](::Window box) {
-    const Rect b = session.Geometry(box);
-    const Image drawn = session.CaptureWindow(box), seen = session.Capture(b);
+    const Rect b = windows.Geometry(box);
+    const Image drawn = capture.Window(box), seen = capture.Screen(b);
     if (drawn.Width() != b.width || seen.Width() != b.width || drawn.Count(kUnder, 3) > 0)
       return false;
     for (int y = 0; y < b.height; ++y)
@@ -143,8 +143,8 @@ TEST_F(DesktopTest, UnderACompositorItsBoxesAreOpaque) {
   EXPECT_TRUE(Eventually(
       "the About box opaque", [&] { return opaque(about); }, 10s));
   const Point ok = desktop.TheProgram().ButtonCentre(about, "OK");
-  session.MoveTo(ok.x, ok.y);
-  session.Click(kLeft);
+  input.MoveTo(ok.x, ok.y);
+  input.Click(kLeft);
   ASSERT_TRUE(desktop.WaitUntilGone(about));
   ChooseRow(clock, kCustomTimeRow);
   const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
@@ -163,9 +163,9 @@ TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
   desktop.TheProgram().Hold(true);
   const ::Window cover = desktop.TheProgram().ShowAlwaysOnTopWindow(corner);
   const testing::AssertionResult shown =
-      Eventually("the other window to show", [&] { return session.Viewable(cover); });
+      Eventually("the other window to show", [&] { return windows.Viewable(cover); });
   // The user brings it to the front (mutter shows a new window under the focused clock).
-  session.AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+  windows.AskWindowManager(cover, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
   const testing::AssertionResult covering = Eventually(
       "the other window to come over the clock",
       [&] { return StackPosition(display, cover) > StackPosition(display, clock); }, 10s);
@@ -182,12 +182,12 @@ TEST_F(DesktopTest, ComesBackOnTopOfAnotherAlwaysOnTopWindowThatCoversIt) {
       }));
   // Seen on the screen, not only in the stacking order: no longer the cover's white there (the
   // clock's face, blended with the cover under a compositor, is darker).
-  const Rect c = session.Geometry(clock);
+  const Rect c = windows.Geometry(clock);
   const Rgb white{255, 255, 255};
   EXPECT_TRUE(Eventually(
       "the screen to show the clock, not the cover's white, where the clock is",
-      [&] { return session.Capture(c).Count(white, 3) < c.width * c.height / 2; }, 30s,
-      [&] { return std::to_string(session.Capture(c).Count(white, 3)) + " white pixels"; }));
+      [&] { return capture.Screen(c).Count(white, 3) < c.width * c.height / 2; }, 30s,
+      [&] { return std::to_string(capture.Screen(c).Count(white, 3)) + " white pixels"; }));
 }
 
 SCENARIOS("DesktopTest.TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram").Everyday();
@@ -197,12 +197,12 @@ TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) 
   // clock ticks.
   const ::Window editor = desktop.TheProgram().StartTextEditor();
   desktop.PointAt(editor);
-  session.Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
-  ASSERT_TRUE(WaitFor([&] { return session.Focus() == editor; }));
+  input.Click(kLeft);  // focus follows the user's click (openbox's click-to-focus)
+  ASSERT_TRUE(WaitFor([&] { return windows.Focus() == editor; }));
 
   const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789abcd";
   for (char c : text) {
-    session.Type(std::string(1, c));
+    input.Type(std::string(1, c));
     std::this_thread::sleep_for(125ms);
   }
   EXPECT_TRUE(Eventually(
@@ -210,8 +210,8 @@ TEST_F(DesktopTest, TheRaiseEverySecondNeverTakesTheKeyboardFromAnotherProgram) 
       [&] { return desktop.TheProgram().TextTyped().size() >= text.size(); }, 3s,
       [&] { return "\"" + desktop.TheProgram().TextTyped() + "\""; }));
   EXPECT_EQ(desktop.TheProgram().TextTyped(), text) << "keys went elsewhere";
-  EXPECT_EQ(session.Focus(), editor);
-  EXPECT_TRUE(session.Viewable(clock));
+  EXPECT_EQ(windows.Focus(), editor);
+  EXPECT_TRUE(windows.Viewable(clock));
 }
 
 SCENARIOS("DesktopTest.ShowsLabel1InBlueThenCountsTheOverrunInRed").Everyday();
@@ -247,18 +247,18 @@ SCENARIOS("DesktopTest.MenuOpensAtThePointerWithItsSixteenRowsOnScreen").Everyda
 TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
   const ::Window clock = StartClock();
   const ::Window menu = OpenMenu(clock);
-  const Rect r = session.Geometry(menu);
+  const Rect r = windows.Geometry(menu);
   EXPECT_GE(r.x, 0);
   EXPECT_GE(r.y, 0);
   EXPECT_LE(r.x + r.width, session.ScreenWidth());
   EXPECT_LE(r.y + r.height, session.ScreenHeight());
   // Opened from the corner at the pointer: it reaches there, all on the screen.
-  const Rect c = session.Geometry(clock);
+  const Rect c = windows.Geometry(clock);
   const int pointerX = c.x + c.width / 2, pointerY = c.y + c.height / 2;
   EXPECT_TRUE(r.x <= pointerX && pointerX <= r.x + r.width) << r.x << "+" << r.width;
   EXPECT_TRUE(r.y <= pointerY && pointerY <= r.y + r.height) << r.y << "+" << r.height;
 
-  const Image image = session.CaptureWindow(menu);
+  const Image image = capture.Window(menu);
   const auto rows = desktop.Rows(menu);
   std::string kinds;
   for (const MenuRow& row : rows) kinds += row.separator ? '-' : 'T';
@@ -270,23 +270,23 @@ TEST_F(DesktopTest, MenuOpensAtThePointerWithItsSixteenRowsOnScreen) {
     EXPECT_GT(darkest(rows[0]), darkest(rows[2]) + 100) << "the title is grey";
     EXPECT_EQ(desktop.MarkedRow(menu), k45MinutesRow) << "45 minutes is chosen at the start";
   }
-  session.Key(XK_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(menu); }));
+  input.Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(menu); }));
 }
 
 TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   const ::Window menu = OpenMenu(clock);  // from the clock's middle: over its top-left quarter
-  const Rect c = session.Geometry(clock), m = session.Geometry(menu);
+  const Rect c = windows.Geometry(clock), m = windows.Geometry(menu);
   const Rect overlap{c.x, c.y, m.x + m.width - c.x, m.y + m.height - c.y};
   ASSERT_GT(overlap.width, 0);
   ASSERT_GT(overlap.height, 0);
   // The screen shows there what the menu itself draws there (a compositing manager may take a
   // moment to show the menu at all).
-  const Image drawn = session.CaptureWindow(menu);
+  const Image drawn = capture.Window(menu);
   const auto menuOnTop = [&] {
-    const Image seen = session.Capture(overlap);
+    const Image seen = capture.Screen(overlap);
     for (int y = 0; y < seen.Height(); ++y)
       for (int x = 0; x < seen.Width(); ++x) {
         const Rgb a = seen.At(x, y), b = drawn.At(overlap.x - m.x + x, overlap.y - m.y + y);
@@ -299,7 +299,7 @@ TEST_F(DesktopTest, TheRaiseEverySecondKeepsTheClockUnderItsOwnMenu) {
   // clock's ticks cannot be watched for here: the menu covers the digits that change.
   EXPECT_TRUE(
       HoldsFor("the menu on top of the clock (the clock covers its menu otherwise)", menuOnTop, 3));
-  session.Key(XK_Escape);
+  input.Key(XK_Escape);
 }
 
 TEST_F(DesktopTest, TheClockTicksWhileItsMenuIsOpen) {
@@ -308,11 +308,11 @@ TEST_F(DesktopTest, TheClockTicksWhileItsMenuIsOpen) {
   // leaves the clock's left half in sight.
   XMoveWindow(session.Dpy(), clock, 610, 500);
   XSync(session.Dpy(), False);
-  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock).x == 610; }, 10s));
+  ASSERT_TRUE(WaitFor([&] { return windows.Geometry(clock).x == 610; }, 10s));
   const ::Window menu = OpenMenu(clock);
   EXPECT_TRUE(desktop.WaitForTick(clock));
   EXPECT_TRUE(desktop.WaitForTick(clock));
-  EXPECT_TRUE(session.Viewable(menu));
+  EXPECT_TRUE(windows.Viewable(menu));
   desktop.CloseMenu(menu);
 }
 
@@ -334,17 +334,17 @@ TEST_F(DesktopTest, CustomTimeOpensWithTheTextSelectedAndTicksBehindTheDialog) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog =
       desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
-  const Rect d = session.Geometry(dialog);
+  const Rect d = windows.Geometry(dialog);
   EXPECT_NEAR(d.x + d.width / 2, session.ScreenWidth() / 2, 2);
   EXPECT_NEAR(d.y + d.height / 2, session.ScreenHeight() / 2, 30);  // below its title bar
   // The clock goes on counting behind the dialog, and raising it takes no focus.
   ASSERT_TRUE(desktop.WaitForTick(clock));
   ASSERT_TRUE(desktop.WaitForTick(clock));
-  EXPECT_EQ(session.Focus(), dialog);
+  EXPECT_EQ(windows.Focus(), dialog);
   // Typing replaces the text, which opened all selected: one minute counts in green.
-  session.Type("1");
-  session.Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+  input.Type("1");
+  input.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(dialog); }));
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kGreen));
   EXPECT_FALSE(desktop.Shows(clock, kBlue));
   EXPECT_FALSE(desktop.Shows(clock, kRed));
@@ -371,14 +371,14 @@ TEST_F(DesktopTest, CustomTimeOfZeroWarnsAndCountsTheOverrun) {
   ChooseRow(clock, kCustomTimeRow);
   const ::Window dialog =
       desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
-  session.Type("0");
-  session.Key(XK_Return);
+  input.Type("0");
+  input.Key(XK_Return);
   const ::Window warning = desktop.WaitForWindowNamed("Dorvane");
   EXPECT_NE(warning, dialog);
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kRed)) << "ticking behind the warning";
   ASSERT_TRUE(desktop.WaitForFocus(warning)) << "the warning has the keyboard";
-  session.Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(warning); }));
+  input.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(warning); }));
   EXPECT_TRUE(desktop.WaitForTick(clock));
   EXPECT_TRUE(desktop.Shows(clock, kRed));
 }
@@ -419,8 +419,8 @@ TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
   for (const char* minutes : {"120", "2147483647"}) {
     ChooseRow(clock, kCustomTimeRow);
     desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
-    session.Type(minutes);
-    session.Key(XK_Return);
+    input.Type(minutes);
+    input.Key(XK_Return);
     ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << minutes;
     ASSERT_TRUE(desktop.WaitForTick(clock));
     const Image face = desktop.Face(clock);
@@ -435,7 +435,7 @@ TEST_F(DesktopTest, LongCountsAreDrawnSmallerToStayInsideTheLabel) {
 TEST_F(DesktopTest, ANormalCountKeepsItsFullSize) {
   const ::Window clock = StartClock();
   desktop.PointAt(clock);
-  session.DoubleClick(kLeft);  // 45 minutes: "44:59"
+  input.DoubleClick(kLeft);  // 45 minutes: "44:59"
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kBlue));
   const Image face = desktop.Face(clock);
   // At 20 pixels "44:59" is about 48 pixels wide; a smaller size would be well under 44.
@@ -453,9 +453,9 @@ TEST_F(DesktopTest, CancellingCustomTimeChangesNothing) {
   const ::Window dialog =
       desktop.WaitForWindowNamed("Please enter the countdown number of minutes.");
   ASSERT_TRUE(desktop.WaitForFocus(dialog)) << "the dialog has the keyboard";
-  session.Type("7");
-  session.Key(XK_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+  input.Type("7");
+  input.Key(XK_Escape);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(dialog); }));
   EXPECT_TRUE(desktop.WaitForTick(clock));
   EXPECT_TRUE(desktop.Shows(clock, kRed));
   menu = OpenMenu(clock);
@@ -469,45 +469,45 @@ TEST_F(DesktopTest, DoubleClickStartsTheChosenDurationAgain) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   desktop.PointAt(clock);
-  session.DoubleClick(kLeft);
+  input.DoubleClick(kLeft);
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue));  // 44:59
-  EXPECT_EQ(session.Geometry(clock).x, session.ScreenWidth() - 60) << "a click is no drag";
+  EXPECT_EQ(windows.Geometry(clock).x, session.ScreenWidth() - 60) << "a click is no drag";
 }
 
 SCENARIOS("DesktopTest.LeftDragMovesTheWindowByThePointersDistance").Everyday();
 TEST_F(DesktopTest, LeftDragMovesTheWindowByThePointersDistance) {
   const ::Window clock = StartClock();
-  const Rect start = session.Geometry(clock);
+  const Rect start = windows.Geometry(clock);
   // Far out of the window at once: the pointer is grabbed, so the move still arrives. Then a
   // little further before the release.
   Drag(clock, -300, -200, {}, [&] {
     EXPECT_TRUE(Eventually(
         "the window to follow the pointer out of it",
-        [&] { return session.Geometry(clock).x == start.x - 300; }, 30s, GeometryOf(clock)));
-    session.MoveTo(start.x + 10 - 310, start.y + 5 - 207);
+        [&] { return windows.Geometry(clock).x == start.x - 300; }, 30s, GeometryOf(clock)));
+    input.MoveTo(start.x + 10 - 310, start.y + 5 - 207);
   });
   const Rect expected{start.x - 310, start.y - 207, 60, 24};
   EXPECT_TRUE(Eventually(
-      "the window where the pointer left it", [&] { return session.Geometry(clock) == expected; },
+      "the window where the pointer left it", [&] { return windows.Geometry(clock) == expected; },
       30s, GeometryOf(clock)));
-  EXPECT_EQ(session.Geometry(clock), expected);
+  EXPECT_EQ(windows.Geometry(clock), expected);
   // After the release, moving the pointer leaves the window where it is.
-  session.MoveTo(start.x - 200, start.y - 100);
+  input.MoveTo(start.x - 200, start.y - 100);
   EXPECT_TRUE(desktop.WaitForTick(clock));
-  EXPECT_EQ(session.Geometry(clock), expected);
+  EXPECT_EQ(windows.Geometry(clock), expected);
 }
 
 TEST_F(DesktopTest, AFastDragEndsExactlyWhereThePointerWent) {
   const ::Window clock = StartClock();
-  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock).x == session.ScreenWidth() - 60; }));
-  const Rect start = session.Geometry(clock);
+  ASSERT_TRUE(WaitFor([&] { return windows.Geometry(clock).x == session.ScreenWidth() - 60; }));
+  const Rect start = windows.Geometry(clock);
   // In many quick steps, as fast as they can be sent.
   Drag(clock, -403, -251, {.steps = 25});
   const Rect expected{start.x - 403, start.y - 251, 60, 24};
   EXPECT_TRUE(Eventually(
-      "the window where the pointer went", [&] { return session.Geometry(clock) == expected; }, 10s,
+      "the window where the pointer went", [&] { return windows.Geometry(clock) == expected; }, 10s,
       GeometryOf(clock)));
-  EXPECT_EQ(session.Geometry(clock), expected);
+  EXPECT_EQ(windows.Geometry(clock), expected);
 }
 
 // The ways a desktop moves a window without the program asking.
@@ -518,7 +518,7 @@ class MovedBySystemTest : public DesktopTest, public testing::WithParamInterface
 TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
-  const Rect start = session.Geometry(clock);
+  const Rect start = windows.Geometry(clock);
   Display* display = session.Dpy();
   if (GetParam() == SystemMove::ByAnotherProgram) {
     XMoveWindow(display, clock, 400, 300);  // what `xdotool windowmove` does
@@ -529,16 +529,16 @@ TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
          {.steps = 10, .pause = 20ms, .hold = 100ms, .grip = {30, 12}, .heldKey = XK_Alt_L});
   }
   ASSERT_TRUE(Eventually(
-      "the clock moved to x 400", [&] { return session.Geometry(clock).x == 400; }, 10s,
+      "the clock moved to x 400", [&] { return windows.Geometry(clock).x == 400; }, 10s,
       GeometryOf(clock)));
   // The window manager lets go of the pointer once its move is over; clicks before that are its.
-  ASSERT_TRUE(Eventually("the pointer let go", [&] { return session.PointerFree(); }));
-  const Rect moved = session.Geometry(clock);
+  ASSERT_TRUE(Eventually("the pointer let go", [&] { return input.PointerFree(); }));
+  const Rect moved = windows.Geometry(clock);
   ASSERT_EQ(moved, (Rect{400, 300, 60, 24}));
 
   // The menu opens at the pointer, over the clock where it now is.
   const ::Window menu = OpenMenu(clock);
-  const Rect m = session.Geometry(menu);
+  const Rect m = windows.Geometry(menu);
   EXPECT_EQ(m.x, moved.x + moved.width / 2);
   EXPECT_EQ(m.y, moved.y + moved.height / 2);
   desktop.CloseMenu(menu);
@@ -548,11 +548,11 @@ TEST_P(MovedBySystemTest, TheClockStillAnswersTheMouseWhereItNowIs) {
   const Rect dragged{moved.x + 97, moved.y + 61, 60, 24};
   EXPECT_TRUE(Eventually(
       "the clock dragged by the pointer's distance",
-      [&] { return session.Geometry(clock) == dragged; }, 10s, GeometryOf(clock)));
-  EXPECT_EQ(session.Geometry(clock), dragged);
+      [&] { return windows.Geometry(clock) == dragged; }, 10s, GeometryOf(clock)));
+  EXPECT_EQ(windows.Geometry(clock), dragged);
 
   desktop.PointAt(clock);
-  session.DoubleClick(kLeft);
+  input.DoubleClick(kLeft);
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "the double-click restarts the count";
 }
 
@@ -567,17 +567,17 @@ INSTANTIATE_TEST_SUITE_P(Ways, MovedBySystemTest,
 
 TEST_F(DesktopTest, RightButtonPressDoesNotDrag) {
   const ::Window clock = StartClock();
-  const Rect start = session.Geometry(clock);
-  session.MoveTo(start.x + 10, start.y + 5);
-  session.Press(kRight);
-  session.MoveTo(start.x - 100, start.y - 100);
-  session.MoveTo(start.x - 120, start.y - 110);
+  const Rect start = windows.Geometry(clock);
+  input.MoveTo(start.x + 10, start.y + 5);
+  input.Press(kRight);
+  input.MoveTo(start.x - 100, start.y - 100);
+  input.MoveTo(start.x - 120, start.y - 110);
   EXPECT_TRUE(desktop.WaitForTick(clock));  // time for the moves to have been seen
-  EXPECT_EQ(session.Geometry(clock), start);
-  session.Release(kRight);  // opens the menu where the pointer is
-  EXPECT_TRUE(WaitFor([&] { return !session.Popups(desktop.TheProgram().Clocks()).empty(); }));
-  session.Key(XK_Escape);
-  EXPECT_EQ(session.Geometry(clock), start);
+  EXPECT_EQ(windows.Geometry(clock), start);
+  input.Release(kRight);  // opens the menu where the pointer is
+  EXPECT_TRUE(WaitFor([&] { return !windows.Popups(desktop.TheProgram().Clocks()).empty(); }));
+  input.Key(XK_Escape);
+  EXPECT_EQ(windows.Geometry(clock), start);
 }
 
 SCENARIOS("DesktopTest.ExitEndsTheProgramWithStatusZero").Everyday();
@@ -617,7 +617,8 @@ testing::AssertionResult BothReadable(const XSession& session, const Rect& red, 
   return HoldsFor(
       "each clock readable and none over the other",
       [&] {
-        const Image redSeen = session.Capture(red), blueSeen = session.Capture(blue);
+        const Image redSeen = session.Capture().Screen(red),
+                    blueSeen = session.Capture().Screen(blue);
         redText = TextPixels(redSeen, kRed);
         blueOverRed = TextPixels(redSeen, kBlue);
         blueText = TextPixels(blueSeen, kBlue);
@@ -636,7 +637,7 @@ TwoClocks StartTwoClocks(DesktopDriver& desktop) {
   XSession& session = desktop.Session();
   const ::Window first = desktop.StartClock();
   const Rect corner{session.ScreenWidth() - 60, session.ScreenHeight() - 24, 60, 24};
-  if (!WaitFor([&] { return session.Geometry(first) == corner; }, 10s) ||
+  if (!WaitFor([&] { return session.Windows().Geometry(first) == corner; }, 10s) ||
       !desktop.WaitUntilShows(first, kRed))
     throw std::runtime_error("the first clock is not counting in its corner");
   return {first, desktop.StartClock({"25"})};
@@ -646,17 +647,17 @@ SCENARIOS("DesktopTest.ASecondInstanceRunsBesideTheFirst").Everyday();
 TEST_F(DesktopTest, ASecondInstanceRunsBesideTheFirst) {
   const TwoClocks clocks = StartTwoClocks(desktop);
   Process& second = desktop.LastStarted();
-  const Rect first = session.Geometry(clocks.red);
+  const Rect first = windows.Geometry(clocks.red);
   // Just above the first, in the same corner.
   const Rect above{first.x, first.y - first.height, first.width, first.height};
-  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clocks.blue) == above; }, 10s));
-  EXPECT_EQ(session.Geometry(clocks.blue), above);
+  EXPECT_TRUE(WaitFor([&] { return windows.Geometry(clocks.blue) == above; }, 10s));
+  EXPECT_EQ(windows.Geometry(clocks.blue), above);
   // A compositor may take a moment to show the new clock at all (mutter fades it in).
   ASSERT_TRUE(Eventually(
       "the screen to show the second clock",
-      [&] { return TextPixels(session.Capture(above), kBlue) >= 10; }, 10s,
+      [&] { return TextPixels(capture.Screen(above), kBlue) >= 10; }, 10s,
       [&] {
-        return std::to_string(TextPixels(session.Capture(above), kBlue)) + " blue text pixels";
+        return std::to_string(TextPixels(capture.Screen(above), kBlue)) + " blue text pixels";
       }));
   EXPECT_TRUE(BothReadable(session, first, above));
   EXPECT_TRUE(desktop.WaitForTick(clocks.red));
@@ -685,23 +686,23 @@ TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
                                                           : std::pair(clocks[0], clocks[1]);
     return desktop.Shows(red, kRed);
   }));
-  const std::set<std::pair<int, int>> places{{session.Geometry(red).x, session.Geometry(red).y},
-                                             {session.Geometry(blue).x, session.Geometry(blue).y}};
+  const std::set<std::pair<int, int>> places{{windows.Geometry(red).x, windows.Geometry(red).y},
+                                             {windows.Geometry(blue).x, windows.Geometry(blue).y}};
   EXPECT_EQ(places, (std::set<std::pair<int, int>>{{corner.x, corner.y}, {above.x, above.y}}))
       << "the clocks do not stand one above the other in the corner";
   // Both readable from when the screen shows both counts (a compositor shows a new window's
   // frames a moment later: mutter fades it in).
-  const Rect redPlace = session.Geometry(red), bluePlace = session.Geometry(blue);
+  const Rect redPlace = windows.Geometry(red), bluePlace = windows.Geometry(blue);
   ASSERT_TRUE(Eventually(
       "the screen to show both counts",
       [&] {
-        return TextPixels(session.Capture(redPlace), kRed) >= 10 &&
-               TextPixels(session.Capture(bluePlace), kBlue) >= 10;
+        return TextPixels(capture.Screen(redPlace), kRed) >= 10 &&
+               TextPixels(capture.Screen(bluePlace), kBlue) >= 10;
       },
       30s,
       [&] {
-        return std::to_string(TextPixels(session.Capture(redPlace), kRed)) + " red and " +
-               std::to_string(TextPixels(session.Capture(bluePlace), kBlue)) + " blue pixels";
+        return std::to_string(TextPixels(capture.Screen(redPlace), kRed)) + " red and " +
+               std::to_string(TextPixels(capture.Screen(bluePlace), kBlue)) + " blue pixels";
       }));
   EXPECT_TRUE(BothReadable(session, redPlace, bluePlace));
 }
@@ -709,14 +710,14 @@ TEST_F(DesktopTest, TwoClocksStartedTogetherStandOneAboveTheOther) {
 SCENARIOS("DesktopTest.TwoClocksDraggedOverOneAnotherKeepTheirOrder").Everyday();
 TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
   const TwoClocks clocks = StartTwoClocks(desktop);
-  const Rect first = session.Geometry(clocks.red);
-  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clocks.blue).y == first.y - 24; }, 10s));
+  const Rect first = windows.Geometry(clocks.red);
+  ASSERT_TRUE(WaitFor([&] { return windows.Geometry(clocks.blue).y == first.y - 24; }, 10s));
   // The user drags the blue clock down over the top half of the red one, a little to the left.
   Drag(clocks.blue, -10, 12, {.steps = 4});
   const Rect dropped{first.x - 10, first.y - 12, 60, 24};
   ASSERT_TRUE(Eventually(
       "the blue clock dropped over the red one",
-      [&] { return session.Geometry(clocks.blue) == dropped; }, 10s, GeometryOf(clocks.blue)));
+      [&] { return windows.Geometry(clocks.blue) == dropped; }, 10s, GeometryOf(clocks.blue)));
   // Whichever is on top a tick after the drop (the one dragged, unless the other raised itself
   // during the drag, as the Windows clock may) stays there for the next four ticks.
   ASSERT_TRUE(desktop.WaitForTick(clocks.red));
@@ -736,7 +737,7 @@ TEST_F(DesktopTest, TwoClocksDraggedOverOneAnotherKeepTheirOrder) {
       "the upper clock alone on top where they overlap",
       [&] {
         sameOnTop = blueOnTop() == blueStaysOnTop;
-        if (!composited) lowerText = TextPixels(session.Capture(overlap), under);
+        if (!composited) lowerText = TextPixels(capture.Screen(overlap), under);
         return sameOnTop && lowerText == 0;
       },
       4,

@@ -74,9 +74,10 @@ class SettingsManager {
   // The bytes of the settings manager's property; empty while no manager runs.
   std::string Served() const {
     Display* display = session_.Dpy();
-    const ::Window owner = XGetSelectionOwner(display, session_.AtomNamed("_XSETTINGS_S0"));
+    const ::Window owner =
+        XGetSelectionOwner(display, session_.Windows().AtomNamed("_XSETTINGS_S0"));
     if (owner == 0) return {};
-    const Atom property = session_.AtomNamed("_XSETTINGS_SETTINGS");
+    const Atom property = session_.Windows().AtomNamed("_XSETTINGS_SETTINGS");
     Atom type = 0;
     int format = 0;
     unsigned long length = 0, after = 0;
@@ -212,8 +213,8 @@ class DesktopTheme : public OnTheDesktop {
   // The menu's look, from its About row; then closed.
   void CheckMenu(::Window clock, const Theme& theme) {
     const ::Window menu = OpenMenu(clock);
-    const Rect r = session.Geometry(menu);
-    const Image image = session.CaptureWindow(menu);
+    const Rect r = windows.Geometry(menu);
+    const Image image = capture.Window(menu);
     const auto rows = desktop.Rows(menu);
     std::ostringstream bands;
     for (const MenuRow& row : rows)
@@ -232,19 +233,19 @@ class DesktopTheme : public OnTheDesktop {
   void CheckBox(::Window box, const Theme& theme, const std::string& firstLine,
                 const std::string& what) {
     ASSERT_TRUE(desktop.WaitForFocus(box)) << what << " has the keyboard";
-    const Rect r = session.Geometry(box);
+    const Rect r = windows.Geometry(box);
     // Drawn all at once (double-buffered): once its background covers most of it and text
     // stands on it. Not yet drawn, it is one colour (black under a compositor).
-    Image image = session.CaptureWindow(box);
+    Image image = capture.Window(box);
     EXPECT_TRUE(Eventually(what + " drawn", [&] {
-      image = session.CaptureWindow(box);
+      image = capture.Window(box);
       const int background = image.Count(MostCommon(image), 0);
       return image.Width() > 0 && background >= image.Width() * image.Height() / 2 &&
              background < image.Width() * image.Height();
     }));
     const Ink line = FirstLine(image, {4, 4, r.width - 8, r.height / 2}, MostCommon(image));
     ExpectTheLook(session, image, line, theme, firstLine, what);
-    session.Key(XK_Return);
+    input.Key(XK_Return);
     EXPECT_TRUE(desktop.WaitUntilGone(box)) << what << " did not close";
   }
 
@@ -255,7 +256,7 @@ class DesktopTheme : public OnTheDesktop {
     ChooseRow(clock, kCustomTimeRow);
     const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
     ASSERT_TRUE(desktop.WaitForFocus(query)) << "the custom-time dialog has the keyboard";
-    session.Type("0");  // replaces the selected text: Enter then warns
+    input.Type("0");  // replaces the selected text: Enter then warns
     CheckBox(query, theme, "Countdown Minutes", "the custom-time dialog");
     CheckBox(desktop.WaitForWindowNamed(kBoxTitle), theme,
              "You should input a >0Countdown minutes!", "the warning");

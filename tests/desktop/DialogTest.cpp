@@ -89,8 +89,8 @@ class Dialogs : public OnTheDesktop {
     const ::Window query = desktop.WaitForWindowNamed(kQueryTitle);
     if (box == Box::CustomTime) return query;
     RequireFocus(query);
-    session.Type("0");
-    session.Key(XK_Return);
+    input.Type("0");
+    input.Key(XK_Return);
     return desktop.WaitForWindowNamed(kBoxTitle);
   }
 
@@ -98,12 +98,12 @@ class Dialogs : public OnTheDesktop {
   void RequireFocus(::Window window) {
     if (!desktop.WaitForFocus(window))
       throw std::runtime_error("the box did not get the focus: it is at \"" +
-                               session.Title(session.Focus()) + "\"");
+                               windows.Title(windows.Focus()) + "\"");
   }
 
   void ClickAt(int x, int y) {
-    session.MoveTo(x, y);
-    session.Click(1);
+    input.MoveTo(x, y);
+    input.Click(1);
   }
 
  private:
@@ -143,12 +143,12 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
   const auto [box, way] = GetParam();
   const ::Window window = Open(box);
   RequireFocus(window);
-  if (box == Box::CustomTime) session.Type("1");  // replaces the selected text
+  if (box == Box::CustomTime) input.Type("1");  // replaces the selected text
   if (box != Box::Error) {
     EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock ticks behind the box";
   }
 
-  const Rect r = session.Geometry(window);
+  const Rect r = windows.Geometry(window);
   switch (way) {
     case Way::Ok:
     case Way::Cancel: {
@@ -158,31 +158,31 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       break;
     }
     case Way::Enter:
-      session.Key(XK_Return);
+      input.Key(XK_Return);
       break;
     case Way::Escape:
-      session.Key(XK_Escape);
+      input.Key(XK_Escape);
       break;
     case Way::CloseButton: {
       // openbox's close button ends its title bar, on the right.
-      const auto frame = session.Cardinals(window, "_NET_FRAME_EXTENTS");  // left right top bottom
+      const auto frame = windows.Cardinals(window, "_NET_FRAME_EXTENTS");  // left right top bottom
       ASSERT_EQ(frame.size(), 4u);
-      session.WindowManagerClick(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
+      input.WindowManagerClick(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
       break;
     }
     case Way::AltF4:
-      session.WindowManagerShortcut(XK_Alt_L, XK_F4);
+      input.WindowManagerShortcut(XK_Alt_L, XK_F4);
       break;
     case Way::CloseRequest:
       // The window manager then sends the box WM_DELETE_WINDOW.
-      session.AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 1});
+      windows.AskWindowManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 1});
       break;
   }
   EXPECT_TRUE(Eventually(
-      "the box to close", [&] { return !session.Viewable(window); }, 30s,
+      "the box to close", [&] { return !windows.Viewable(window); }, 30s,
       [&] {
         return "the box " + std::to_string(window) + " still open; the keyboard at \"" +
-               session.Title(session.Focus()) + "\" (" + std::to_string(session.Focus()) + ")";
+               windows.Title(windows.Focus()) + "\" (" + std::to_string(windows.Focus()) + ")";
       }));
 
   if (box == Box::Error) {
@@ -207,12 +207,12 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
   XStoreName(display, other, "another program");
   XMapWindow(display, other);
   XSync(display, False);
-  ASSERT_TRUE(WaitFor([&] { return session.Viewable(other); }));
+  ASSERT_TRUE(WaitFor([&] { return windows.Viewable(other); }));
   XSetInputFocus(display, other, RevertToParent, CurrentTime);
   XSync(display, False);
   EXPECT_TRUE(desktop.WaitForTick(Clock()));
   EXPECT_TRUE(desktop.WaitForTick(Clock()));
-  EXPECT_EQ(session.Focus(), other);
+  EXPECT_EQ(windows.Focus(), other);
   XDestroyWindow(display, other);
   XSync(display, False);
 }
@@ -244,36 +244,36 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   EXPECT_TRUE(Eventually(
       "the box centred on the screen",
       [&] {
-        r = session.Geometry(window);
+        r = windows.Geometry(window);
         return std::abs(r.x + r.width / 2 - session.ScreenWidth() / 2) <= 2 &&
                std::abs(r.y + r.height / 2 - session.ScreenHeight() / 2) <= 30;
       },
       30s, [&] { return "at " + testing::PrintToString(r); }));
 
-  EXPECT_TRUE(Has(session.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+  EXPECT_TRUE(Has(windows.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {
     // Over the clock, which stays on top, the box does too (ui::BoxStaysOnTop).
     EXPECT_TRUE(Eventually(
         "the box kept on top",
-        [&] { return Has(session.AtomList(window, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"); }, 30s,
+        [&] { return Has(windows.AtomList(window, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"); }, 30s,
         [&] {
           return "_NET_WM_STATE " +
-                 testing::PrintToString(session.AtomList(window, "_NET_WM_STATE"));
+                 testing::PrintToString(windows.AtomList(window, "_NET_WM_STATE"));
         }));
   }
   if (box != Box::Error) {  // the error box comes before the clock exists
     // The clock's, or another window of the program's (Windows gives its boxes the hidden
     // application window).
-    const auto owner = session.Cardinals(window, "WM_TRANSIENT_FOR");
+    const auto owner = windows.Cardinals(window, "WM_TRANSIENT_FOR");
     ASSERT_EQ(owner.size(), 1u);
     if (owner.front() != Clock()) {
-      const auto pid = session.Cardinals(Clock(), "_NET_WM_PID");
+      const auto pid = windows.Cardinals(Clock(), "_NET_WM_PID");
       ASSERT_EQ(pid.size(), 1u);
-      EXPECT_EQ(session.Cardinals(owner.front(), "_NET_WM_PID"), pid);
+      EXPECT_EQ(windows.Cardinals(owner.front(), "_NET_WM_PID"), pid);
     }
   }
   // Fixed size: minimum and maximum sizes (items 5 to 8) both the window's own.
-  const auto size = session.Cardinals(window, "WM_NORMAL_HINTS");
+  const auto size = windows.Cardinals(window, "WM_NORMAL_HINTS");
   ASSERT_GE(size.size(), 9u);
   EXPECT_TRUE((size[0] & (PMinSize | PMaxSize)) == (PMinSize | PMaxSize));
   EXPECT_EQ(std::vector<unsigned long>(size.begin() + 5, size.begin() + 9),
@@ -282,7 +282,7 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
                 static_cast<unsigned long>(r.width), static_cast<unsigned long>(r.height)}));
   // Motif hints list the functions allowed (flag 1): neither minimise (8) nor maximise (16),
   // nor "all but these" (1).
-  const auto motif = session.Cardinals(window, "_MOTIF_WM_HINTS");
+  const auto motif = windows.Cardinals(window, "_MOTIF_WM_HINTS");
   ASSERT_GE(motif.size(), 3u);
   EXPECT_TRUE(motif[0] & 1);
   EXPECT_EQ(motif[1] & (1 | 8 | 16), 0u);
@@ -290,7 +290,7 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
   EXPECT_TRUE(Eventually(
       "the window manager to offer neither to maximise nor to resize it",
       [&] {
-        const auto actions = session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
+        const auto actions = windows.AtomList(window, "_NET_WM_ALLOWED_ACTIONS");
         return !actions.empty() && !Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") &&
                !Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT") &&
                !Has(actions, "_NET_WM_ACTION_RESIZE");
@@ -298,7 +298,7 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
       30s,
       [&] {
         return "_NET_WM_ALLOWED_ACTIONS " +
-               testing::PrintToString(session.AtomList(window, "_NET_WM_ALLOWED_ACTIONS"));
+               testing::PrintToString(windows.AtomList(window, "_NET_WM_ALLOWED_ACTIONS"));
       }));
 }
 
@@ -310,17 +310,17 @@ SCENARIOS("Dialogs/EachMessageBox.*").OnlyFor(kLinux);
 TEST_P(EachMessageBox, ShowsItsTextAndOkWithoutAnIconBlockAndMarksOnlyAnErrorRed) {
   const Box box = GetParam();
   const ::Window window = Open(box);
-  const Rect r = session.Geometry(window);
+  const Rect r = windows.Geometry(window);
   // A message box: its text and OK, no icon block beside the text (the old one was white),
   // and a red mark on the error box only (its white cross is smaller than that block).
   // Read from the box itself once painted (all at once: the box is double-buffered) in the
   // light background it has without a settings manager: a compositing manager may still be
   // fading it in on the screen.
   const auto painted = [&] {
-    return session.CaptureWindow(window).Count(kLightBackground, 8) >= r.width * r.height / 2;
+    return capture.Window(window).Count(kLightBackground, 8) >= r.width * r.height / 2;
   };
   EXPECT_TRUE(WaitFor(painted, 10s));
-  const Image face = session.CaptureWindow(window);
+  const Image face = capture.Window(window);
   EXPECT_LT(face.Count(kWhite, 8), 500) << "an icon block";
   if (box == Box::Error) {
     EXPECT_GE(face.Count(kRed, 60), 300) << "no red error mark";
@@ -336,41 +336,41 @@ SCENARIOS("Dialogs/EachBox.CannotBeMinimisedOrMaximisedNorHideTheClock/*").OnlyF
 TEST_P(EachBox, CannotBeMinimisedOrMaximisedNorHideTheClock) {
   const Box box = GetParam();
   const ::Window window = Open(box);
-  const Rect before = session.Geometry(window);
+  const Rect before = windows.Geometry(window);
   constexpr long kIconicState = 3, kAdd = 1, kFromApplication = 1;
   // Every way a program or a pager asks for it: ICCCM's WM_CHANGE_STATE (xdotool
   // windowminimize, the title bar's minimise button), EWMH's hidden and maximised states.
-  session.AskWindowManager(window, "WM_CHANGE_STATE", {kIconicState});
-  session.AskWindowManager(
+  windows.AskWindowManager(window, "WM_CHANGE_STATE", {kIconicState});
+  windows.AskWindowManager(
       window, "_NET_WM_STATE",
-      {kAdd, static_cast<long>(session.AtomNamed("_NET_WM_STATE_HIDDEN")), 0, kFromApplication});
-  session.AskWindowManager(
+      {kAdd, static_cast<long>(windows.AtomNamed("_NET_WM_STATE_HIDDEN")), 0, kFromApplication});
+  windows.AskWindowManager(
       window, "_NET_WM_STATE",
-      {kAdd, static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
-       static_cast<long>(session.AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")), kFromApplication});
+      {kAdd, static_cast<long>(windows.AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT")),
+       static_cast<long>(windows.AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ")), kFromApplication});
   if (box != Box::Error) {
     ASSERT_TRUE(desktop.WaitForTick(Clock()));
     EXPECT_TRUE(desktop.WaitForTick(Clock())) << "the clock stopped ticking";
-    EXPECT_TRUE(session.Viewable(Clock())) << "the clock was hidden";
+    EXPECT_TRUE(windows.Viewable(Clock())) << "the clock was hidden";
     EXPECT_TRUE(Eventually(
-        "the box still shown", [&] { return session.Viewable(window); }, 5s));
+        "the box still shown", [&] { return windows.Viewable(window); }, 5s));
   } else {
     // No clock ticks behind the start-up error box, and a request the window manager refuses
     // leaves nothing to watch for: that the box stays is seen only over time. (openbox minimises
     // it all the same, and the box shows itself again at once: each look finds it shown, or
     // shown again a moment later.)
-    const auto shown = [&] { return session.Viewable(window); };
+    const auto shown = [&] { return windows.Viewable(window); };
     EXPECT_TRUE(HoldsFor(
         "the box shown, or shown again at once", [&] { return WaitFor(shown, 1s); }, 1));
   }
-  EXPECT_EQ(session.Geometry(window), before);
-  const auto state = session.AtomList(window, "_NET_WM_STATE");
+  EXPECT_EQ(windows.Geometry(window), before);
+  const auto state = windows.AtomList(window, "_NET_WM_STATE");
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
   EXPECT_FALSE(Has(state, "_NET_WM_STATE_MAXIMIZED_HORZ"));
   // Still there to be answered.
   RequireFocus(window);
-  session.Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(window); }));
+  input.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(window); }));
   EXPECT_FALSE(box != Box::Error && Started().Poll().has_value()) << "the program ended";
 }
 

@@ -109,11 +109,11 @@ class AboveEverythingTest : public OnTheDesktop {
     const bool shown = WaitFor(
         [&] {
           const auto active =
-              session.Cardinals(DefaultRootWindow(session.Dpy()), "_NET_ACTIVE_WINDOW");
+              windows.Cardinals(DefaultRootWindow(session.Dpy()), "_NET_ACTIVE_WINDOW");
           if (active.empty() || active[0] == 0 || Clocks().count(active[0])) return false;
-          const auto state = session.AtomList(active[0], "_NET_WM_STATE");
+          const auto state = windows.AtomList(active[0], "_NET_WM_STATE");
           window = active[0];
-          return session.Geometry(window) == screen &&
+          return windows.Geometry(window) == screen &&
                  std::find(state.begin(), state.end(), "_NET_WM_STATE_FULLSCREEN") != state.end();
         },
         60s);
@@ -131,10 +131,10 @@ class AboveEverythingTest : public OnTheDesktop {
   // What the screen shows at the clock differs from what the window under it draws there: the
   // clock is on the screen (under a compositor, blended with what is under it).
   bool SeenOver(::Window clock, ::Window under) const {
-    const Rect c = session.Geometry(clock);
-    const Rect u = session.Geometry(under);
-    const Image screen = session.Capture(c);
-    const Image below = session.CaptureWindow(under);
+    const Rect c = windows.Geometry(clock);
+    const Rect u = windows.Geometry(under);
+    const Image screen = capture.Screen(c);
+    const Image below = capture.Window(under);
     if (screen.Width() != c.width || below.Width() == 0) return false;
     int differing = 0;
     for (int y = 0; y < c.height; ++y)
@@ -149,9 +149,9 @@ class AboveEverythingTest : public OnTheDesktop {
 
   // The clock's text changes on the screen, as at every tick.
   testing::AssertionResult TicksOnTheScreen(::Window clock) const {
-    const Rect c = session.Geometry(clock);
+    const Rect c = windows.Geometry(clock);
     const auto shape = [&] {
-      const Image image = session.Capture(c);
+      const Image image = capture.Screen(c);
       return image.Shape(image.At(1, c.height - 2));
     };
     const std::vector<bool> before = shape();
@@ -168,25 +168,25 @@ class AboveEverythingTest : public OnTheDesktop {
     std::vector<std::string> argv = {DORVANE_SOURCE "/tests/desktop/native-window.py", "4070a0"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     others_.push_back(session.StartNative(argv));
-    const Rect c = session.Geometry(clock);
+    const Rect c = windows.Geometry(clock);
     const Rect beside{c.x - 100, c.y, 100, c.height};
     return Eventually(
         "the native window full screen",
-        [&] { return session.Capture(beside).Count(kNative, 3) == 100 * c.height; }, 30s,
+        [&] { return capture.Screen(beside).Count(kNative, 3) == 100 * c.height; }, 30s,
         [&] {
-          return std::to_string(session.Capture(beside).Count(kNative, 3)) +
+          return std::to_string(capture.Screen(beside).Count(kNative, 3)) +
                  " of its pixels beside the clock";
         });
   }
 
   // A number the window manager keeps on the root window, or -1 before it has set it.
   long RootNumber(const char* property) const {
-    const auto values = session.Cardinals(DefaultRootWindow(session.Dpy()), property);
+    const auto values = windows.Cardinals(DefaultRootWindow(session.Dpy()), property);
     return values.empty() ? -1 : static_cast<long>(values[0]);
   }
 
   void AskTheDesktop(const char* message, long value) {
-    session.AskWindowManager(DefaultRootWindow(session.Dpy()), message, {value, CurrentTime});
+    windows.AskWindowManager(DefaultRootWindow(session.Dpy()), message, {value, CurrentTime});
   }
 
   std::filesystem::path folder_;
@@ -230,13 +230,13 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
   EXPECT_TRUE(Eventually(
       "the dialog seen over the full-screen window", [&] { return SeenOver(dialog, full); }, 10s));
   ASSERT_TRUE(desktop.WaitForFocus(dialog));
-  session.Type("2");
-  session.Key(XK_Return);
+  input.Type("2");
+  input.Key(XK_Return);
   ASSERT_TRUE(desktop.WaitUntilGone(dialog));
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "Enter did not start 2 minutes";
   EXPECT_TRUE(Eventually(
       "the focus back at the presentation", [&] { return ActiveWindow() == full; }, 10s,
-      [&] { return "the active window is \"" + session.Title(ActiveWindow()) + "\""; }));
+      [&] { return "the active window is \"" + windows.Title(ActiveWindow()) + "\""; }));
 
   // A message box, closed with Escape.
   ChooseRow(clock, kAboutRow);
@@ -244,11 +244,11 @@ TEST_P(OverFullScreenTest, ItsMenuDialogAndBoxesShowOverItAndGiveTheKeyboardBack
   EXPECT_TRUE(Eventually(
       "the box seen over the full-screen window", [&] { return SeenOver(about, full); }, 10s));
   ASSERT_TRUE(desktop.WaitForFocus(about));
-  session.Key(XK_Escape);
+  input.Key(XK_Escape);
   ASSERT_TRUE(desktop.WaitUntilGone(about));
   EXPECT_TRUE(Eventually(
       "the focus back at the presentation", [&] { return ActiveWindow() == full; }, 10s,
-      [&] { return "the active window is \"" + session.Title(ActiveWindow()) + "\""; }));
+      [&] { return "the active window is \"" + windows.Title(ActiveWindow()) + "\""; }));
   EXPECT_TRUE(WaitFor([&] { return SeenOver(clock, full); }, 10s));
 }
 
@@ -276,16 +276,14 @@ TEST_F(AboveEverythingTest, TheClockComesOverAnUnmanagedFullScreenWindowThatTake
   others_.push_back(
       Process::Group({DORVANE_SCREEN_COVER, "204080"}, {"DISPLAY=" + session.DisplayName()}));
   ASSERT_TRUE(Eventually("the full-screen window to show",
-                         [&] { return session.ClientNamed("shown").has_value(); }));
-  const Rect c = session.Geometry(clock);
+                         [&] { return windows.ClientNamed("shown").has_value(); }));
+  const Rect c = windows.Geometry(clock);
   EXPECT_TRUE(Eventually(
       "the clock seen over the full-screen window",
-      [&] { return session.Capture(c).Count(cover, 3) < c.width * c.height / 2; }, 10s,
-      [&] {
-        return std::to_string(session.Capture(c).Count(cover, 3)) + " pixels of its colour";
-      }));
+      [&] { return capture.Screen(c).Count(cover, 3) < c.width * c.height / 2; }, 10s,
+      [&] { return std::to_string(capture.Screen(c).Count(cover, 3)) + " pixels of its colour"; }));
   EXPECT_TRUE(TicksOnTheScreen(clock));
-  EXPECT_TRUE(session.KeyboardFree() && session.PointerFree());
+  EXPECT_TRUE(input.KeyboardFree() && input.PointerFree());
 }
 
 enum class Locker { I3lock, GtkLike };
@@ -307,7 +305,7 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
             ? std::vector<std::string>{"i3lock", "--nofork", "--color=204080"}
             : std::vector<std::string>{DORVANE_SCREEN_COVER, "--lock", "204080"};
     others_.push_back(Process::Group(argv, {"DISPLAY=" + session.DisplayName()}));
-    if (!WaitFor([&] { return !session.KeyboardFree() && !session.PointerFree(); }, 20s))
+    if (!WaitFor([&] { return !input.KeyboardFree() && !input.PointerFree(); }, 20s))
       throw std::runtime_error("the locker never took the keyboard and the pointer");
   }
   void Unlock() { others_.pop_back(); }
@@ -315,14 +313,14 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
   // The topmost window over the whole screen: the lock screen's.
   ::Window LockScreen() const {
     const Rect screen{0, 0, session.ScreenWidth(), session.ScreenHeight()};
-    const std::vector<::Window> windows = session.TopLevels();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-      if (session.Viewable(*window) && session.Geometry(*window) == screen) return *window;
+    const std::vector<::Window> shown = windows.TopLevels();
+    for (auto window = shown.rbegin(); window != shown.rend(); ++window)
+      if (windows.Viewable(*window) && windows.Geometry(*window) == screen) return *window;
     return 0;
   }
 
   bool OnlyTheLockScreenAt(const Rect& area) const {
-    return session.Capture(area).Count(kLockColour, 3) == area.width * area.height;
+    return capture.Screen(area).Count(kLockColour, 3) == area.width * area.height;
   }
 
   // The whole screen as a look saw it, kept for reading the failure; says where it went and
@@ -335,7 +333,7 @@ class UnderAScreenLocker : public AboveEverythingTest, public testing::WithParam
                        std::to_string(getpid()) + "-look" + std::to_string(look) + ".ppm";
     std::replace(name.begin(), name.end(), '/', '_');
     const std::string path = (folder / name).string();
-    session.Capture({0, 0, session.ScreenWidth(), session.ScreenHeight()}).SavePpm(path);
+    capture.Screen({0, 0, session.ScreenWidth(), session.ScreenHeight()}).SavePpm(path);
     const ::Window lock = LockScreen();
     const bool clockUnder =
         lock && StackPosition(session.Dpy(), clock) < StackPosition(session.Dpy(), lock);
@@ -352,7 +350,7 @@ SCENARIOS("Lockers/UnderAScreenLocker.*").Needs(Need::XDesktop);
 TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked) {
   const ::Window clock = StartClock();
   ASSERT_TRUE(TicksOnTheScreen(clock));
-  const Rect c = session.Geometry(clock);
+  const Rect c = windows.Geometry(clock);
   // The clock's restacks and maps from here on, from the server's reports of the root's children.
   Display* watch = XOpenDisplay(session.DisplayName().c_str());
   ASSERT_NE(watch, nullptr);
@@ -362,7 +360,7 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
   Lock();
   EXPECT_TRUE(Eventually(
       "only the lock screen where the clock is", [&] { return OnlyTheLockScreenAt(c); }, 10s,
-      [&] { return std::to_string(session.Capture(c).Count(kLockColour, 3)) + " of its pixels"; }));
+      [&] { return std::to_string(capture.Screen(c).Count(kLockColour, 3)) + " of its pixels"; }));
   // A clock raised over the locker before it took the input goes under it at its next tick.
   EXPECT_TRUE(Eventually(
       "the clock under the lock screen in X's order",
@@ -410,8 +408,8 @@ TEST_P(UnderAScreenLocker, TheClockStaysHiddenAndStillThenComesBackWhenUnlocked)
   Unlock();
   const testing::AssertionResult back = Eventually(
       "the lock screen gone from where the clock is",
-      [&] { return session.Capture(c).Count(kLockColour, 3) == 0; }, 10s,
-      [&] { return std::to_string(session.Capture(c).Count(kLockColour, 3)) + " of its pixels"; });
+      [&] { return capture.Screen(c).Count(kLockColour, 3) == 0; }, 10s,
+      [&] { return std::to_string(capture.Screen(c).Count(kLockColour, 3)) + " of its pixels"; });
   std::cout << "The clock on the screen "
             << std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now() - unlocked)
@@ -431,23 +429,21 @@ TEST_F(AboveEverythingTest, OverANativeWaylandFullScreenWindowTheClockAndItsMenu
   const ::Window clock = StartClock();
   ASSERT_TRUE(ShowNativeFullScreen(clock));
   const Rgb native = kNative;
-  const Rect c = session.Geometry(clock);
+  const Rect c = windows.Geometry(clock);
   const Rgb face = desktop.TheProgram().FormColour();
   const auto blend = [](int top, int below) { return (top * 150 + below * 105 + 127) / 255; };
   const Rgb seen{blend(face.r, native.r), blend(face.g, native.g), blend(face.b, native.b)};
   EXPECT_TRUE(Eventually(
       "the clock seen through over the native window",
-      [&] { return session.Capture(c).Count(seen, 3) >= c.width * c.height / 2; }, 10s,
-      [&] { return std::to_string(session.Capture(c).Count(seen, 3)) + " pixels of the blend"; }));
+      [&] { return capture.Screen(c).Count(seen, 3) >= c.width * c.height / 2; }, 10s,
+      [&] { return std::to_string(capture.Screen(c).Count(seen, 3)) + " pixels of the blend"; }));
   EXPECT_TRUE(TicksOnTheScreen(clock));
   const ::Window menu = OpenMenu(clock);
-  const Rect m = session.Geometry(menu);
+  const Rect m = windows.Geometry(menu);
   EXPECT_TRUE(Eventually(
-      "the menu over the native window", [&] { return session.Capture(m).Count(native, 3) == 0; },
+      "the menu over the native window", [&] { return capture.Screen(m).Count(native, 3) == 0; },
       10s,
-      [&] {
-        return std::to_string(session.Capture(m).Count(native, 3)) + " of its pixels there";
-      }));
+      [&] { return std::to_string(capture.Screen(m).Count(native, 3)) + " of its pixels there"; }));
   desktop.CloseMenu(menu);
 }
 
@@ -475,19 +471,19 @@ TEST_F(AboveEverythingTest, ANativeWaylandWindowKeepsTheKeyboardWhileTheClockTic
 
 TEST_F(AboveEverythingTest, OnEveryWorkspaceTheClockStaysWhereItWasAndTicks) {
   const ::Window clock = StartClock();
-  const Rect before = session.Geometry(clock);
+  const Rect before = windows.Geometry(clock);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_NUMBER_OF_DESKTOPS") >= 2; }));
   AskTheDesktop("_NET_CURRENT_DESKTOP", 1);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_CURRENT_DESKTOP") == 1; }));
-  EXPECT_TRUE(session.Viewable(clock)) << "left behind on the first workspace";
-  EXPECT_EQ(session.Geometry(clock), before);
+  EXPECT_TRUE(windows.Viewable(clock)) << "left behind on the first workspace";
+  EXPECT_EQ(windows.Geometry(clock), before);
   EXPECT_TRUE(TicksOnTheScreen(clock));
   // And it still answers there.
   const ::Window menu = OpenMenu(clock);
   desktop.CloseMenu(menu);
   AskTheDesktop("_NET_CURRENT_DESKTOP", 0);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_CURRENT_DESKTOP") == 0; }));
-  EXPECT_TRUE(session.Viewable(clock));
+  EXPECT_TRUE(windows.Viewable(clock));
   EXPECT_TRUE(TicksOnTheScreen(clock));
 }
 
@@ -498,21 +494,21 @@ TEST_F(AboveEverythingTest, WhileTheDesktopIsShownTheClockStaysAndWorks) {
   ASSERT_TRUE(TicksOnTheScreen(clock));
   AskTheDesktop("_NET_SHOWING_DESKTOP", 1);
   ASSERT_TRUE(WaitFor([&] { return RootNumber("_NET_SHOWING_DESKTOP") == 1; }));
-  EXPECT_TRUE(session.Viewable(clock)) << "hidden with the other windows";
+  EXPECT_TRUE(windows.Viewable(clock)) << "hidden with the other windows";
   EXPECT_TRUE(TicksOnTheScreen(clock));
   // A double-click, a drag and the menu.
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
   desktop.PointAt(clock);
-  session.DoubleClick(kLeft);
+  input.DoubleClick(kLeft);
   EXPECT_TRUE(desktop.WaitUntilShows(clock, kBlue)) << "the double-click did not restart it";
-  const Rect start = session.Geometry(clock);
+  const Rect start = windows.Geometry(clock);
   Drag(clock, -160, -80, {.steps = 8});
   const Rect dragged{start.x - 160, start.y - 80, start.width, start.height};
   EXPECT_TRUE(Eventually(
-      "the clock dragged", [&] { return session.Geometry(clock) == dragged; }, 10s,
+      "the clock dragged", [&] { return windows.Geometry(clock) == dragged; }, 10s,
       GeometryOf(clock)));
   desktop.CloseMenu(OpenMenu(clock));
-  EXPECT_TRUE(session.Viewable(clock));
+  EXPECT_TRUE(windows.Viewable(clock));
 }
 
 }  // namespace

@@ -1,95 +1,97 @@
-#include "XSession.h"
+#include "Input.h"
 
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 #include <thread>
 
+#include "XSession.h"
+
 namespace e2e {
 
-void XSession::MoveTo(int x, int y) const {
-  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-  XSync(display_, False);
+void Input::MoveTo(int x, int y) const {
+  XTestFakeMotionEvent(session_.Dpy(), -1, x, y, CurrentTime);
+  XSync(session_.Dpy(), False);
 }
-Point XSession::Pointer() const {
+Point Input::Pointer() const {
   ::Window root = 0, child = 0;
   int x = 0, y = 0, windowX = 0, windowY = 0;
   unsigned mask = 0;
-  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY,
-                &mask);
+  XQueryPointer(session_.Dpy(), DefaultRootWindow(session_.Dpy()), &root, &child, &x, &y, &windowX,
+                &windowY, &mask);
   return {x, y};
 }
 
-bool XSession::PointerFree() const {
-  const bool free = XGrabPointer(display_, DefaultRootWindow(display_), False, 0, GrabModeAsync,
-                                 GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
-  if (free) XUngrabPointer(display_, CurrentTime);
-  XSync(display_, False);
+bool Input::PointerFree() const {
+  const bool free = XGrabPointer(session_.Dpy(), DefaultRootWindow(session_.Dpy()), False, 0,
+                                 GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime) == GrabSuccess;
+  if (free) XUngrabPointer(session_.Dpy(), CurrentTime);
+  XSync(session_.Dpy(), False);
   return free;
 }
 
-bool XSession::KeyboardFree() const {
-  const bool free = XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync,
-                                  GrabModeAsync, CurrentTime) == GrabSuccess;
-  if (free) XUngrabKeyboard(display_, CurrentTime);
-  XSync(display_, False);
+bool Input::KeyboardFree() const {
+  const bool free = XGrabKeyboard(session_.Dpy(), DefaultRootWindow(session_.Dpy()), False,
+                                  GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+  if (free) XUngrabKeyboard(session_.Dpy(), CurrentTime);
+  XSync(session_.Dpy(), False);
   return free;
 }
 
-void XSession::Press(unsigned button) const {
-  XTestFakeButtonEvent(display_, button, True, CurrentTime);
-  XSync(display_, False);
+void Input::Press(unsigned button) const {
+  XTestFakeButtonEvent(session_.Dpy(), button, True, CurrentTime);
+  XSync(session_.Dpy(), False);
 }
-void XSession::Release(unsigned button) const {
-  XTestFakeButtonEvent(display_, button, False, CurrentTime);
-  XSync(display_, False);
+void Input::Release(unsigned button) const {
+  XTestFakeButtonEvent(session_.Dpy(), button, False, CurrentTime);
+  XSync(session_.Dpy(), False);
 }
-void XSession::Click(unsigned button) const {
+void Input::Click(unsigned button) const {
   Press(button);
   Release(button);
 }
 
-void XSession::DoubleClick(unsigned button) const {
+void Input::DoubleClick(unsigned button) const {
   Click(button);
   std::this_thread::sleep_for(40ms);
   Click(button);
 }
 
-void XSession::Key(unsigned long keysym) const {
-  const KeyCode code = XKeysymToKeycode(display_, keysym);
-  XTestFakeKeyEvent(display_, code, True, CurrentTime);
-  XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  XSync(display_, False);
+void Input::Key(unsigned long keysym) const {
+  const KeyCode code = XKeysymToKeycode(session_.Dpy(), keysym);
+  XTestFakeKeyEvent(session_.Dpy(), code, True, CurrentTime);
+  XTestFakeKeyEvent(session_.Dpy(), code, False, CurrentTime);
+  XSync(session_.Dpy(), False);
 }
 
-void XSession::KeyWith(unsigned long modifier, unsigned long keysym) const {
-  const KeyCode held = XKeysymToKeycode(display_, modifier);
-  XTestFakeKeyEvent(display_, held, True, CurrentTime);
+void Input::KeyWith(unsigned long modifier, unsigned long keysym) const {
+  const KeyCode held = XKeysymToKeycode(session_.Dpy(), modifier);
+  XTestFakeKeyEvent(session_.Dpy(), held, True, CurrentTime);
   Key(keysym);
-  XTestFakeKeyEvent(display_, held, False, CurrentTime);
-  XSync(display_, False);
+  XTestFakeKeyEvent(session_.Dpy(), held, False, CurrentTime);
+  XSync(session_.Dpy(), False);
 }
 
-void XSession::WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const {
-  if (!OnWayland()) return KeyWith(modifier, keysym);
-  Process keys = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "keys",
-                              std::to_string(modifier), std::to_string(keysym)});
+void Input::WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const {
+  if (!session_.OnWayland()) return KeyWith(modifier, keysym);
+  Process keys = session_.StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "keys",
+                                       std::to_string(modifier), std::to_string(keysym)});
   if (!WaitFor([&] { return keys.Poll().has_value(); }) || keys.Poll() != 0)
     throw std::runtime_error("the compositor's keyboard typed nothing");
 }
 
-void XSession::WindowManagerClick(int x, int y) const {
-  if (manager_ != WindowManager::KWinWayland) {
+void Input::WindowManagerClick(int x, int y) const {
+  if (session_.Manager() != WindowManager::KWinWayland) {
     MoveTo(x, y);
     return Click(Button1);
   }
-  Process click = StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "click",
-                               std::to_string(x), std::to_string(y)});
+  Process click = session_.StartNative({DORVANE_SOURCE "/tests/desktop/compositor.py", "click",
+                                        std::to_string(x), std::to_string(y)});
   if (!WaitFor([&] { return click.Poll().has_value(); }) || click.Poll() != 0)
     throw std::runtime_error("KWin's pointer clicked nothing");
 }
 
-void XSession::Type(const std::string& text) const {
+void Input::Type(const std::string& text) const {
   for (char c : text) {
     const char name[2] = {c, 0};
     Key(XStringToKeysym(name));

@@ -41,6 +41,7 @@ std::vector<MenuRow> MenuBands(const Image& menu) {
 
 LinuxProgram::LinuxProgram(XSession& session)
     : session_(session),
+      windows_(session.Windows()),
       file_(FileForThisRun(DORVANE_PROGRAM)),
       folder_(std::filesystem::temp_directory_path() /
               ("dorvane-linux-" + std::to_string(getpid()))) {
@@ -103,16 +104,16 @@ bool LinuxProgram::WaitUntilReady(::Window) const {
 
 std::vector<::Window> LinuxProgram::Clocks() const {
   std::vector<::Window> shown;
-  for (::Window window : session_.ClientsOfClass("Dorvane"))
-    if (session_.Viewable(window) && session_.Title(window) == "Form1") shown.push_back(window);
+  for (::Window window : windows_.ClientsOfClass("Dorvane"))
+    if (windows_.Viewable(window) && windows_.Title(window) == "Form1") shown.push_back(window);
   return shown;
 }
 
 std::vector<MenuRow> LinuxProgram::MenuRows(::Window menu) const {
   // FLTK's menu tells X nothing of its rows: they are read from its pixels.
-  const Rect where = session_.Geometry(menu);
+  const Rect where = windows_.Geometry(menu);
   std::vector<MenuRow> rows;
-  for (const MenuRow& band : MenuBands(session_.CaptureWindow(menu)))
+  for (const MenuRow& band : MenuBands(session_.Capture().Window(menu)))
     rows.push_back({where.y + band.top, where.y + band.bottom, band.separator});
   return rows;
 }
@@ -121,10 +122,10 @@ Point LinuxProgram::ButtonCentre(::Window box, const std::string& caption) const
   // The boxes' buttons: 80 × 25, 10 pixels from the bottom; a message box's OK in the middle, the
   // dialog's OK then Cancel from the right edge.
   constexpr int width = 80, height = 25, margin = 10;
-  const Rect r = session_.Geometry(box);
+  const Rect r = windows_.Geometry(box);
   const int middle = r.y + r.height - margin - height / 2;
   if (caption == "Cancel") return {r.x + r.width - margin - width / 2, middle};
-  if (session_.Title(box) == "Dorvane") return {r.x + r.width / 2, middle};
+  if (windows_.Title(box) == "Dorvane") return {r.x + r.width / 2, middle};
   return {r.x + r.width - 2 * (width + margin) + width / 2, middle};
 }
 
@@ -147,7 +148,7 @@ std::vector<std::string> LinuxProgram::OpenedAddresses() const {
   // No window manager stacks anything over the clock, which it does not manage: what can come
   // over it is another window no window manager manages, such as another program's on-screen
   // display, mapped on top.
-  return session_.ShowPlainWindow(where, 0xFFFFFFUL, "cover", XSession::Stacking::Unmanaged);
+  return windows_.ShowPlainWindow(where, 0xFFFFFFUL, "cover", XWindows::Stacking::Unmanaged);
 }
 
 void LinuxProgram::Hold(bool held) {
@@ -162,8 +163,8 @@ void LinuxProgram::Hold(bool held) {
       {"sh", "-c", "exec xev -geometry 400x300+100+100 -event keyboard >'" + log + "'"}));
   ::Window editor = 0;
   if (!WaitFor([&] {
-        const auto found = session_.ClientNamed("Event Tester");
-        if (!found || !session_.Viewable(*found)) return false;
+        const auto found = windows_.ClientNamed("Event Tester");
+        if (!found || !windows_.Viewable(*found)) return false;
         editor = *found;
         return true;
       }))

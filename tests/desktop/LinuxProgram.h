@@ -39,6 +39,7 @@ class LinuxProgram : public Program {
 
  private:
   XSession& session_;
+  const XWindows& windows_;       // the session's
   std::filesystem::path file_;    // the program started
   std::filesystem::path folder_;  // the recording xdg-open and xev's log
   std::deque<Process> programs_;  // references to them stay valid

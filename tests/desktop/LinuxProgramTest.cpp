@@ -30,7 +30,7 @@ class LinuxProgramTest : public OnTheDesktop {
     const std::filesystem::path folder = DORVANE_SCREENSHOTS;
     std::filesystem::create_directories(folder);
     const std::string part = (folder / ("menu-" + std::to_string(getpid()))).string();
-    session.Capture(area).SavePpm(part + ".ppm");
+    capture.Screen(area).SavePpm(part + ".ppm");
     EXPECT_EQ(std::system(("convert '" + part + ".ppm' '" + part + ".png'").c_str()), 0);
     std::filesystem::remove(part + ".ppm");
     std::filesystem::rename(part + ".png", folder / "dorvane-menu.png");
@@ -47,7 +47,7 @@ TEST_F(LinuxProgramTest, TheClockIsInNoListOfTheWindowManagers) {
   ASSERT_TRUE(XGetWindowAttributes(session.Dpy(), clock, &attributes));
   EXPECT_TRUE(attributes.override_redirect);
   for (const char* list : {"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING"}) {
-    const auto clients = session.Cardinals(DefaultRootWindow(session.Dpy()), list);
+    const auto clients = windows.Cardinals(DefaultRootWindow(session.Dpy()), list);
     EXPECT_EQ(std::find(clients.begin(), clients.end(), clock), clients.end()) << list;
   }
 }
@@ -65,7 +65,7 @@ TEST_F(LinuxProgramTest, TheMenuOpenedFromTheCornerEndsAtThePointer) {
   XClearWindow(display, DefaultRootWindow(display));
   XSync(display, False);
   const ::Window menu = OpenMenu(clock);
-  const Rect r = session.Geometry(menu), c = session.Geometry(clock);
+  const Rect r = windows.Geometry(menu), c = windows.Geometry(clock);
   EXPECT_EQ(r.x + r.width, c.x + c.width / 2);
   EXPECT_EQ(r.y + r.height, c.y + c.height / 2);
 

@@ -39,17 +39,17 @@ class MonitorTest : public OnTheDesktop {
   MonitorTest() : OnTheDesktop(XServer::XorgDummy) {}
   void SetUp() override {
     // mutter sets the monitors up again just after it starts, and a press then is lost to it.
-    session.SettledMonitors();
+    session.Monitors().Settled();
   }
 
   // Runs xrandr; the layout is the test's fixture, so a refusal ends the test. mutter may be
   // setting the monitors up at that moment, which makes xrandr fail: once they have settled it is
   // asked again.
   void Layout(const std::vector<std::string>& arguments) {
-    bool done = session.Xrandr(arguments);
+    bool done = session.Monitors().Xrandr(arguments);
     for (int retry = 0; !done && session.Composited() && retry < 3; ++retry) {
-      session.SettledMonitors();
-      done = session.Xrandr(arguments);
+      session.Monitors().Settled();
+      done = session.Monitors().Xrandr(arguments);
     }
     ASSERT_TRUE(done) << "xrandr refused: " << testing::PrintToString(arguments);
   }
@@ -72,13 +72,13 @@ class MonitorTest : public OnTheDesktop {
   // Drags the clock by its label with the left button in four quick steps, the pointer going
   // (dx, dy); succeeds when it lands there.
   testing::AssertionResult DraggedBy(::Window clock, int dx, int dy) {
-    const Rect from = session.Geometry(clock);
+    const Rect from = windows.Geometry(clock);
     Drag(clock, dx, dy, {.steps = 4});
     const Rect expected{from.x + dx, from.y + dy, from.width, from.height};
     return Eventually(
         "the clock dragged from " + testing::PrintToString(from) + " to " +
             testing::PrintToString(expected),
-        [&] { return session.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
+        [&] { return windows.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
   }
 
   // The primary's bottom-right corner, where the clock starts.
@@ -94,7 +94,7 @@ class MonitorTest : public OnTheDesktop {
   testing::AssertionResult WaitUntilAt(::Window clock, const Rect& expected) {
     return Eventually(
         "the clock at " + testing::PrintToString(expected),
-        [&] { return session.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
+        [&] { return windows.Geometry(clock) == expected; }, 10s, GeometryOf(clock));
   }
 };
 
@@ -122,14 +122,14 @@ TEST_P(StartCorner, IsThePrimaryMonitorsBottomRight) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   if (layout.second) PlugInSecond(layout.second);
   Layout({"--output", layout.primary, "--primary"});
-  const std::vector<Rect> monitors = session.SettledMonitors();
+  const std::vector<Rect> monitors = session.Monitors().Settled();
   ASSERT_FALSE(monitors.empty());
   if (!session.Composited()) {
     ASSERT_EQ(monitors.front(), layout.primaryArea);
   }
   const ::Window clock = StartClock();
   EXPECT_TRUE(WaitUntilAt(clock, CornerOf(monitors.front())));
-  EXPECT_EQ(session.Geometry(clock), CornerOf(monitors.front()));
+  EXPECT_EQ(windows.Geometry(clock), CornerOf(monitors.front()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,21 +151,21 @@ TEST_F(MonitorTest, SwitchingOffTheMonitorHoldingTheClockBringsItBackToThePrimar
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   PlugInSecond("--right-of");
   Layout({"--output", "DUMMY0", "--primary"});
-  const std::vector<Rect> monitors = session.SettledMonitors();
+  const std::vector<Rect> monitors = session.Monitors().Settled();
   ASSERT_EQ(monitors.size(), 2u);
   const ::Window clock = StartClock();
   ASSERT_TRUE(WaitUntilAt(clock, CornerOf(monitors[0])));
-  const Rect start = session.Geometry(clock);
+  const Rect start = windows.Geometry(clock);
   // Into the middle of the other monitor.
   const Rect& other = monitors[1];
   ASSERT_TRUE(
       DraggedBy(clock, other.x + other.width / 2 - start.x, other.y + other.height / 2 - start.y));
 
   Layout({"--output", "DUMMY1", "--off"});
-  const std::vector<Rect> left = session.SettledMonitors();
+  const std::vector<Rect> left = session.Monitors().Settled();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_TRUE(WaitUntilAt(clock, CornerOf(left[0])));
-  EXPECT_EQ(session.Geometry(clock), CornerOf(left[0]));
+  EXPECT_EQ(windows.Geometry(clock), CornerOf(left[0]));
   // Where it now is, it answers the mouse as before.
   EXPECT_TRUE(DraggedBy(clock, -300, -200));
   desktop.CloseMenu(desktop.OpenMenu(clock));
@@ -189,12 +189,12 @@ TEST_P(LowerResolution, LeavesAClockStillOnScreenAndBringsBackOneLeftOff) {
   ASSERT_TRUE(WaitUntilAt(clock, {1860, 1056, 60, 24}));
   ASSERT_TRUE(DraggedBy(clock, change.dragX, change.dragY));
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
-  const std::vector<Rect> monitors = session.SettledMonitors();
+  const std::vector<Rect> monitors = session.Monitors().Settled();
   ASSERT_EQ(monitors, (std::vector<Rect>{{0, 0, 1600, 900}}));
   // The clock answers a change at its next tick; that nothing moves it any further is seen only
   // over time. Its face cannot be watched for ticks: part of it is off the screen. No window
   // manager moves the clock (mutter would move a window it manages in proportion).
-  const auto where = [&] { return session.Geometry(clock) == change.expected; };
+  const auto where = [&] { return windows.Geometry(clock) == change.expected; };
   EXPECT_TRUE(Eventually("the clock where the change leaves it", where, 10s, GeometryOf(clock)) &&
               HoldsFor("the clock where the change left it", where, 2, GeometryOf(clock)));
   // It answers the mouse where it is.
@@ -217,20 +217,20 @@ TEST_P(MenuOnSecondMonitor, OpensAtThePointerFullyVisibleOnThatMonitor) {
   Layout({"--output", "DUMMY0", "--mode", "1600x900"});
   PlugInSecond(GetParam());
   Layout({"--output", "DUMMY0", "--primary"});
-  const std::vector<Rect> monitors = session.SettledMonitors();
+  const std::vector<Rect> monitors = session.Monitors().Settled();
   ASSERT_EQ(monitors.size(), 2u);
   const Rect& second = monitors[1];
   const ::Window clock = StartClock();
-  const Rect start = session.Geometry(clock);
+  const Rect start = windows.Geometry(clock);
   // Into the second monitor's bottom-right corner, where the menu cannot open below the pointer.
   const int right = second.x + second.width, bottom = second.y + second.height;
   ASSERT_TRUE(DraggedBy(clock, right - 60 - start.x, bottom - 24 - start.y));
 
   const ::Window menu = desktop.OpenMenu(clock);  // a right-click in the clock's middle
-  const Rect opened = session.Geometry(menu);
+  const Rect opened = windows.Geometry(menu);
   EXPECT_TRUE(Holds(second, opened))
       << testing::PrintToString(opened) << " on " << testing::PrintToString(second) << " (now "
-      << testing::PrintToString(session.Monitors()) << ")";
+      << testing::PrintToString(session.Monitors().Now()) << ")";
   // Up and to the left of the pointer, its corner at it.
   const int pointerX = right - 30, pointerY = bottom - 12;
   EXPECT_NEAR(opened.x + opened.width, pointerX, 8);
@@ -264,7 +264,7 @@ Image SteadyFace(const XSession& session, ::Window clock) {
   std::optional<Image> face;
   std::vector<bool> before;
   const bool steady = WaitFor([&] {
-    face = session.CaptureWindow(clock);
+    face = session.Capture().Window(clock);
     const std::vector<bool> now = face->Shape(kFace);
     const bool still = now == before;
     before = now;
@@ -300,13 +300,13 @@ class AtDensity : public MonitorTest, public testing::WithParamInterface<Density
 
 TEST_P(AtDensity, TheClockAndItsTextAreScaledByXftDpi) {
   const Density& density = GetParam();
-  session.SetResources(density.resources);
+  session.Monitors().SetResources(density.resources);
   const ::Window clock = StartClock();
   const int width = static_cast<int>(60 * density.scale),
             height = static_cast<int>(24 * density.scale);
   const Rect expected{1920 - width, 1080 - height, width, height};
   EXPECT_TRUE(WaitUntilAt(clock, expected));
-  EXPECT_EQ(session.Geometry(clock), expected);
+  EXPECT_EQ(windows.Geometry(clock), expected);
   // The text drawn at the size, not left small in a large window.
   ExpectCountHeight(session, clock, density.scale);
 }
@@ -343,24 +343,22 @@ TEST_P(DensityChanges, ResizeTheClockInPlaceAtItsCorner) {
     ASSERT_TRUE(DraggedBy(clock, change.dragX, change.dragY));
   }
   const ::Window smallMenu = desktop.OpenMenu(clock);
-  const int smallMenuHeight = session.Geometry(smallMenu).height;
+  const int smallMenuHeight = windows.Geometry(smallMenu).height;
   desktop.CloseMenu(smallMenu);
-  const Image faceAt96 = session.CaptureWindow(clock);
+  const Image faceAt96 = capture.Window(clock);
 
-  session.SetResources("Xft.dpi:\t192\n");
+  session.Monitors().SetResources("Xft.dpi:\t192\n");
   EXPECT_TRUE(WaitUntilAt(clock, change.expected));
-  EXPECT_EQ(session.Geometry(clock), change.expected);
+  EXPECT_EQ(windows.Geometry(clock), change.expected);
   ExpectCountHeight(session, clock, 2);
-  const auto rendered = [&] {
-    return RenderedNotStretched(session.CaptureWindow(clock), faceAt96);
-  };
+  const auto rendered = [&] { return RenderedNotStretched(capture.Window(clock), faceAt96); };
   EXPECT_TRUE(Eventually(
       "the text rendered at 192 DPI, not stretched", [&] { return static_cast<bool>(rendered()); },
       30s, [&] { return rendered().message(); }));
   // The program knows where it now is: a drag moves it from there, and its menu is as large.
   EXPECT_TRUE(DraggedBy(clock, -200, -100));
   const ::Window largeMenu = desktop.OpenMenu(clock);
-  EXPECT_GE(session.Geometry(largeMenu).height, smallMenuHeight * 17 / 10);
+  EXPECT_GE(windows.Geometry(largeMenu).height, smallMenuHeight * 17 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -402,17 +400,17 @@ TEST_F(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithIts
   ASSERT_EQ(session.ScreenWidth(), 2560);
   ASSERT_EQ(session.ScreenHeight(), 2048);
   const Rgb under{0, 64, 128};
-  const ::Window background = session.ShowPlainWindow({0, 0, 2560, 2048}, 0x004080UL, "background",
-                                                      XSession::Stacking::Normal);
-  ASSERT_TRUE(WaitFor([&] { return session.Viewable(background); }));
+  const ::Window background = windows.ShowPlainWindow({0, 0, 2560, 2048}, 0x004080UL, "background",
+                                                      XWindows::Stacking::Normal);
+  ASSERT_TRUE(WaitFor([&] { return windows.Viewable(background); }));
   const ::Window clock = desktop.StartClock();
   ASSERT_TRUE(desktop.WaitUntilShows(clock, kRed));
 
   // In the corner at 120 × 48 of the output's pixels (60 × 24 logical: the size it has at scale
   // 1), its text drawn at that size.
   const Rect corner{2440, 2000, 120, 48};
-  EXPECT_TRUE(WaitFor([&] { return session.Geometry(clock) == corner; }, 10s));
-  EXPECT_EQ(session.Geometry(clock), corner);
+  EXPECT_TRUE(WaitFor([&] { return windows.Geometry(clock) == corner; }, 10s));
+  EXPECT_EQ(windows.Geometry(clock), corner);
   ExpectCountHeight(session, clock, 2);
   const Image faceAt192 = SteadyFace(session, clock);
 
@@ -421,10 +419,10 @@ TEST_F(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithIts
   // meanwhile: a tick between the two readings would change the text.
   int notBlended = -1;
   const auto seenOneToOne = [&] {
-    const Rect c = session.Geometry(clock);
-    const Image own = session.CaptureWindow(clock);
+    const Rect c = windows.Geometry(clock);
+    const Image own = capture.Window(clock);
     if (own.Width() != c.width || own.Height() != c.height) return false;
-    notBlended = NotBlended(session.Capture(c), own, under);
+    notBlended = NotBlended(capture.Screen(c), own, under);
     return notBlended <= c.width * c.height / 100;
   };
   desktop.TheProgram().Hold(true);
@@ -436,7 +434,7 @@ TEST_F(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithIts
 
   // The menu at the pointer, all on the screen, at the larger size.
   const ::Window largeMenu = desktop.OpenMenu(clock);
-  const Rect m = session.Geometry(largeMenu);
+  const Rect m = windows.Geometry(largeMenu);
   const int pointerX = corner.x + corner.width / 2, pointerY = corner.y + corner.height / 2;
   EXPECT_TRUE(m.x <= pointerX && pointerX <= m.x + m.width) << m.x << "+" << m.width;
   EXPECT_TRUE(m.y <= pointerY && pointerY <= m.y + m.height) << m.y << "+" << m.height;
@@ -444,13 +442,13 @@ TEST_F(OutputScaleTest, AtScale2TheClockIsTwiceAsLargeSharpAndTranslucentWithIts
   desktop.CloseMenu(largeMenu);
 
   // The same clock at 96 DPI, for comparison: the resource taken away, it is 60 × 24 again.
-  session.SetResources(std::nullopt);
-  ASSERT_TRUE(WaitFor([&] { return session.Geometry(clock) == Rect{2500, 2024, 60, 24}; }, 10s));
+  session.Monitors().SetResources(std::nullopt);
+  ASSERT_TRUE(WaitFor([&] { return windows.Geometry(clock) == Rect{2500, 2024, 60, 24}; }, 10s));
   const Image faceAt96 = SteadyFace(session, clock);
   // Sharp: rendered at 192 DPI, not the 96-DPI text enlarged.
   EXPECT_TRUE(RenderedNotStretched(faceAt192, faceAt96));
   const ::Window smallMenu = desktop.OpenMenu(clock);
-  EXPECT_GE(m.height, session.Geometry(smallMenu).height * 17 / 10);
+  EXPECT_GE(m.height, windows.Geometry(smallMenu).height * 17 / 10);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "XSession.h"
+#include "Monitors.h"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xrandr.h>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "RunningProcesses.h"
+#include "XSession.h"
 
 namespace e2e {
 
@@ -31,17 +32,18 @@ std::string Described(const std::vector<Rect>& monitors) {
 }
 }  // namespace
 
-bool XSession::Xrandr(const std::vector<std::string>& arguments) const {
+bool Monitors::Xrandr(const std::vector<std::string>& arguments) const {
   std::vector<std::string> argv{"xrandr"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  Process xrandr = Start(argv);
+  Process xrandr = session_.Start(argv);
   if (!WaitFor([&] { return xrandr.Poll().has_value(); })) return false;
   return xrandr.Poll() == 0;
 }
 
-std::vector<Rect> XSession::Monitors() const {
+std::vector<Rect> Monitors::Now() const {
   int count = 0;
-  XRRMonitorInfo* monitors = XRRGetMonitors(display_, DefaultRootWindow(display_), True, &count);
+  XRRMonitorInfo* monitors =
+      XRRGetMonitors(session_.Dpy(), DefaultRootWindow(session_.Dpy()), True, &count);
   std::vector<Rect> areas;
   for (int i = 0; i < count; ++i) {
     const Rect area{monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height};
@@ -54,15 +56,15 @@ std::vector<Rect> XSession::Monitors() const {
   return areas;
 }
 
-std::optional<std::vector<Rect>> XSession::MutterMonitors() const {
-  const std::optional<pid_t> mutter = GroupMember(windowManager_.Pid(), "mutter");
+std::optional<std::vector<Rect>> Monitors::MutterMonitors() const {
+  const std::optional<pid_t> mutter = GroupMember(session_.WindowManagerGroup(), "mutter");
   const std::optional<std::string> bus =
       mutter ? EnvironmentOf(*mutter, "DBUS_SESSION_BUS_ADDRESS") : std::nullopt;
   if (!bus) return std::nullopt;
-  const std::string out = configFolder_ + "/mutter-monitors.txt";
-  Process ask = Start({"/bin/sh", "-c", "exec \"$0\" monitors >'" + out + "'",
-                       DORVANE_SOURCE "/tests/desktop/compositor.py"},
-                      {"DBUS_SESSION_BUS_ADDRESS=" + *bus}, STDERR_FILENO);
+  const std::string out = session_.Folder() + "/mutter-monitors.txt";
+  Process ask = session_.Start({"/bin/sh", "-c", "exec \"$0\" monitors >'" + out + "'",
+                                DORVANE_SOURCE "/tests/desktop/compositor.py"},
+                               {"DBUS_SESSION_BUS_ADDRESS=" + *bus}, STDERR_FILENO);
   if (!WaitFor([&] { return ask.Poll().has_value(); }, 20s) || ask.Poll() != 0) return std::nullopt;
   std::ifstream in(out);
   std::vector<Rect> monitors;
@@ -74,15 +76,15 @@ std::optional<std::vector<Rect>> XSession::MutterMonitors() const {
   return monitors;
 }
 
-std::vector<Rect> XSession::SettledMonitors() const {
-  if (manager_ == WindowManager::Mutter) {
+std::vector<Rect> Monitors::Settled() const {
+  if (session_.Manager() == WindowManager::Mutter) {
     // mutter may lay them out again its own way after a change, on a busy machine seconds
     // later: settled once mutter's monitors are those RandR has. (Until mutter has taken a change
     // in, its own are the ones before it; while it lays them out again, RandR's are its new ones
     // and its own are not yet.)
     std::vector<Rect> randr, mutters;
     const bool agreed = WaitFor([&] {
-      randr = InOneOrder(Monitors());
+      randr = InOneOrder(Now());
       const auto own = MutterMonitors();
       if (!own) return false;
       mutters = InOneOrder(*own);
@@ -95,11 +97,11 @@ std::vector<Rect> XSession::SettledMonitors() const {
   }
   // No other window manager lays them out again; they are taken once they stay the same.
   const auto quiet = 1s;
-  std::vector<Rect> last = Monitors();
+  std::vector<Rect> last = Now();
   auto since = std::chrono::steady_clock::now();
   const bool settled = WaitFor(
       [&] {
-        const std::vector<Rect> now = Monitors();
+        const std::vector<Rect> now = Now();
         if (now != last) {
           last = now;
           since = std::chrono::steady_clock::now();
@@ -114,15 +116,15 @@ std::vector<Rect> XSession::SettledMonitors() const {
   return last;
 }
 
-void XSession::SetResources(const std::optional<std::string>& resources) const {
-  const ::Window root = DefaultRootWindow(display_);
+void Monitors::SetResources(const std::optional<std::string>& resources) const {
+  const ::Window root = DefaultRootWindow(session_.Dpy());
   if (resources)
-    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+    XChangeProperty(session_.Dpy(), root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(resources->data()),
                     static_cast<int>(resources->size()));
   else
-    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
-  XSync(display_, False);
+    XDeleteProperty(session_.Dpy(), root, XA_RESOURCE_MANAGER);
+  XSync(session_.Dpy(), False);
 }
 
 }  // namespace e2e

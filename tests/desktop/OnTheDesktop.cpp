@@ -45,20 +45,20 @@ testing::AssertionResult HoldsFor(const std::string& what, const std::function<b
 void OnTheDesktop::Drag(::Window window, int dx, int dy, const DragPace& pace,
                         const std::function<void()>& whileHeld) const {
   if (pace.steps < 1) throw std::invalid_argument("a drag takes one step or more");
-  const Rect from = session.Geometry(window);
+  const Rect from = windows.Geometry(window);
   const int x = from.x + pace.grip.x, y = from.y + pace.grip.y;
   Display* display = session.Dpy();
   const KeyCode key = pace.heldKey ? XKeysymToKeycode(display, pace.heldKey) : 0;
-  session.MoveTo(x, y);
+  input.MoveTo(x, y);
   if (key) XTestFakeKeyEvent(display, key, True, CurrentTime);
-  session.Press(kLeft);
+  input.Press(kLeft);
   for (int step = 1; step <= pace.steps; ++step) {
     std::this_thread::sleep_for(pace.pause);
-    session.MoveTo(x + dx * step / pace.steps, y + dy * step / pace.steps);
+    input.MoveTo(x + dx * step / pace.steps, y + dy * step / pace.steps);
   }
   if (whileHeld) whileHeld();
   std::this_thread::sleep_for(pace.hold);
-  session.Release(kLeft);
+  input.Release(kLeft);
   if (key) XTestFakeKeyEvent(display, key, False, CurrentTime);
   XSync(display, False);
 }

@@ -62,11 +62,15 @@ class OnTheDesktop : public testing::Test {
 
   // The window's geometry when asked, for a wait's failure.
   Describer GeometryOf(::Window window) const {
-    return [this, window] { return testing::PrintToString(session.Geometry(window)); };
+    return [this, window] { return testing::PrintToString(windows.Geometry(window)); };
   }
 
   DesktopDriver desktop;
   XSession& session = desktop.Session();
+  // The session's parts a scenario works with most: a user's hands and eyes, and the windows.
+  const Input& input = session.Input();
+  const Capture& capture = session.Capture();
+  const XWindows& windows = session.Windows();
 };
 
 }  // namespace e2e

@@ -50,7 +50,8 @@ class ScreenAtFailure : public testing::EmptyTestEventListener {
     const std::filesystem::path path = std::filesystem::path(DORVANE_SCREENSHOTS) / name;
     try {
       std::filesystem::create_directories(path.parent_path());
-      session->Capture({0, 0, session->ScreenWidth(), session->ScreenHeight()})
+      session->Capture()
+          .Screen({0, 0, session->ScreenWidth(), session->ScreenHeight()})
           .SavePpm(path.string());
       std::cout << "The screen at the first failure: " << path.string() << "\n";
     } catch (const std::exception& e) {

@@ -3,7 +3,7 @@
 // pixels of its edges.
 #include <gtest/gtest.h>
 
-#include "XSession.h"
+#include "Image.h"
 
 namespace e2e {
 

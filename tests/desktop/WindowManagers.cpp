@@ -172,7 +172,8 @@ void XSession::StartWindowManager() {
   const ::Window root = DefaultRootWindow(display_);
   // What it was last waited for: said when it never comes.
   std::string awaited = "its announcement (_NET_SUPPORTING_WM_CHECK)";
-  bool ready = WaitFor([&] { return !Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty(); });
+  bool ready =
+      WaitFor([&] { return !windows_.Cardinals(root, "_NET_SUPPORTING_WM_CHECK").empty(); });
   // A window manager announces itself before the rest of its start (KWin: its compositor,
   // workspaces and decorations, which take it up to seconds more on a busy machine; openbox: a
   // window mapped or a workspace asked for before its event loop runs is never answered): it is
@@ -191,10 +192,10 @@ void XSession::StartWindowManager() {
   // scenario send a window to another.
   if (ready && kwin) {
     awaited = "two workspaces";
-    AskWindowManager(root, "_NET_NUMBER_OF_DESKTOPS", {2});
+    windows_.AskWindowManager(root, "_NET_NUMBER_OF_DESKTOPS", {2});
     ready = WaitFor([&] {
-      return Cardinals(root, "_NET_NUMBER_OF_DESKTOPS").size() == 1 &&
-             Cardinals(root, "_NET_NUMBER_OF_DESKTOPS")[0] == 2;
+      return windows_.Cardinals(root, "_NET_NUMBER_OF_DESKTOPS").size() == 1 &&
+             windows_.Cardinals(root, "_NET_NUMBER_OF_DESKTOPS")[0] == 2;
     });
   }
   // gnome-shell opens its overview at its start; the desktop shows once it is closed.
@@ -234,13 +235,13 @@ void XSession::StartScaledSession() {
          << "\nGdk/UnscaledDPI " << 96 * 1024 << "\n";
     if (!conf.flush()) throw std::runtime_error("cannot write " + settings);
     settingsManager_ = Start({"xsettingsd", "-c", settings});
-    const Atom selection = AtomNamed("_XSETTINGS_S0");
+    const Atom selection = windows_.AtomNamed("_XSETTINGS_S0");
     if (!WaitFor([&] { return XGetSelectionOwner(display_, selection) != 0; }))
       throw std::runtime_error("xsettingsd serves no settings");
   }
   // Both desktops' settings give X programs the density as an X resource (GNOME's XSETTINGS
   // plug-in, Plasma's font settings through xrdb).
-  SetResources("Xft.dpi:\t" + dpi + "\n");
+  monitors_.SetResources("Xft.dpi:\t" + dpi + "\n");
 }
 
 bool XSession::ManagesANewWindow() const {
@@ -250,7 +251,7 @@ bool XSession::ManagesANewWindow() const {
   const ::Window root = DefaultRootWindow(display_);
   std::vector<::Window> probes;
   const auto listed = [&] {
-    const auto clients = Cardinals(root, "_NET_CLIENT_LIST");
+    const auto clients = windows_.Cardinals(root, "_NET_CLIENT_LIST");
     return std::any_of(probes.begin(), probes.end(), [&](::Window probe) {
       return std::find(clients.begin(), clients.end(), probe) != clients.end();
     });

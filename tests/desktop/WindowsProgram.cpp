@@ -105,7 +105,10 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 WindowsProgram::WindowsProgram(XSession& session)
-    : session_(session), exe_(FileForThisRun(DORVANE_EXE)), prefix_(WineFolder() / "prefix") {
+    : session_(session),
+      windows_(session.Windows()),
+      exe_(FileForThisRun(DORVANE_EXE)),
+      prefix_(WineFolder() / "prefix") {
   BootPrefixIfMissing();
   KeepWineSession();
   std::filesystem::remove(WineFolder() / "opened.txt");
@@ -247,8 +250,8 @@ Program::Answer WindowsProgram::AnswerTo(const std::vector<std::string>& words) 
   Process& program = Launch(words);
   Answer answer;
   const bool boxShown = WaitFor([&] {
-    for (::Window box : session_.ClientsNamed("Dorvane"))
-      if (session_.Viewable(box)) return true;
+    for (::Window box : windows_.ClientsNamed("Dorvane"))
+      if (windows_.Viewable(box)) return true;
     return program.Poll().has_value();
   });
   if (!boxShown || program.Poll()) {
@@ -282,8 +285,8 @@ bool WindowsProgram::WaitUntilReady(::Window) const {
 
 std::vector<::Window> WindowsProgram::Clocks() const {
   std::vector<::Window> shown;
-  for (::Window window : session_.ClientsNamed("Form1"))
-    if (session_.Viewable(window)) shown.push_back(window);
+  for (::Window window : windows_.ClientsNamed("Form1"))
+    if (windows_.Viewable(window)) shown.push_back(window);
   return shown;
 }
 
@@ -291,8 +294,8 @@ std::vector<MenuRow> WindowsProgram::MenuRows(::Window menu) const {
   // Wine's menu rows are placed by its metrics: a 3-pixel frame, 9-pixel separators and rows of
   // text of one height. Which row is a separator is read from the pixels: a line across it.
   static const std::vector<int> kSeparatorRows = {1, 12};
-  const Rect where = session_.Geometry(menu);
-  const Image image = session_.CaptureWindow(menu);
+  const Rect where = windows_.Geometry(menu);
+  const Image image = session_.Capture().Window(menu);
   if (image.Width() == 0) return {};
   const std::vector<bool> shape = image.Shape(image.At(image.Width() / 2, image.Height() - 4));
   const auto widestRun = [&](int top, int bottom) {
@@ -353,7 +356,7 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   ::Window shown = 0;
   if (!WaitFor([&] {
         for (::Window window : windows())
-          if (session_.Viewable(window)) shown = window;
+          if (windows_.Viewable(window)) shown = window;
         return shown != 0;
       }))
     throw std::runtime_error(what + " did not show");
@@ -365,7 +368,7 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   return StartShowing(
       {"wine", DORVANE_PROBE, "cover", std::to_string(where.x), std::to_string(where.y),
        std::to_string(where.width), std::to_string(where.height)},
-      [&] { return session_.ClientsNamed("cover"); }, "the always-on-top window");
+      [&] { return windows_.ClientsNamed("cover"); }, "the always-on-top window");
 }
 
 ::Window WindowsProgram::StartSlideShow() {
@@ -373,12 +376,12 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   const std::filesystem::path slideShow = DORVANE_SLIDESHOW;
   return StartShowing(
       {"wine", slideShow.string()},
-      [&] { return session_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");
+      [&] { return windows_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");
 }
 
 ::Window WindowsProgram::StartTextEditor() {
   return StartShowing(
-      {"wine", "notepad"}, [&] { return session_.ClientsNamed("Untitled - Notepad"); }, "Notepad");
+      {"wine", "notepad"}, [&] { return windows_.ClientsNamed("Untitled - Notepad"); }, "Notepad");
 }
 
 std::string WindowsProgram::TextTyped() const {

@@ -69,6 +69,7 @@ class WindowsProgram : public Program {
   void EndScenarioPrograms() const;
 
   XSession& session_;
+  const XWindows& windows_;    // the session's
   std::filesystem::path exe_;  // the program started: the one built here, or the file a run names
   std::filesystem::path prefix_;
   Rgb formColour_{240, 240, 240};

@@ -100,7 +100,7 @@ class WindowsProgramTest : public OnTheDesktop {
   };
   Presentation StartPresentation() {
     const ::Window show = program.StartSlideShow();
-    EXPECT_EQ(session.Geometry(show), (Rect{0, 0, session.ScreenWidth(), session.ScreenHeight()}));
+    EXPECT_EQ(windows.Geometry(show), (Rect{0, 0, session.ScreenWidth(), session.ScreenHeight()}));
     desktop.PointAt(show);
     // A presenter clicks again when the first click did nothing: a slide show that has just
     // started under Wine now and then loses the click that was to give it the keyboard (seen in
@@ -108,17 +108,17 @@ class WindowsProgramTest : public OnTheDesktop {
     int slide = 1;
     bool answered = false;
     for (int click = 0; click < 3 && slide == 1; ++click) {
-      session.Click(kLeft);
+      input.Click(kLeft);
       answered = WaitFor(
           [&] {
             const std::string title = Stacking().TitleOf("SlideShow");
             if (title.rfind("Slide ", 0) == 0) slide = std::atoi(title.c_str() + 6);
-            return session.Focus() == show && slide > 1;
+            return windows.Focus() == show && slide > 1;
           },
           5s);
     }
     EXPECT_TRUE(answered) << "the slide show did not get the keyboard: at slide " << slide
-                          << ", the keyboard at \"" << session.Title(session.Focus()) << "\"";
+                          << ", the keyboard at \"" << windows.Title(windows.Focus()) << "\"";
     EXPECT_EQ(Stacking().foreground, "SlideShow");
     return {show, slide};
   }
@@ -129,7 +129,7 @@ class WindowsProgramTest : public OnTheDesktop {
     // Asked again until it is there: a window manager still taking the window over places it by
     // its own rule.
     EXPECT_TRUE(WaitFor([&] {
-      if (session.Geometry(clock).x == 610) return true;
+      if (windows.Geometry(clock).x == 610) return true;
       XMoveWindow(session.Dpy(), clock, 610, 500);
       XSync(session.Dpy(), False);
       return false;
@@ -196,7 +196,7 @@ TEST_F(WindowsProgramTest, TheMenuOpenedFromTheCornerIsPushedBackOntoTheScreenUn
   // the pointer: LinuxProgramTest), as the fake desktop of the Windows build places it.
   const ::Window clock = StartClock();
   const ::Window menu = OpenMenu(clock);
-  const Rect r = session.Geometry(menu), c = session.Geometry(clock);
+  const Rect r = windows.Geometry(menu), c = windows.Geometry(clock);
   EXPECT_EQ(r.x + r.width, session.ScreenWidth());
   EXPECT_EQ(r.y + r.height, session.ScreenHeight());
   EXPECT_LT(r.x, c.x + c.width / 2);
@@ -247,7 +247,7 @@ TEST_F(WindowsProgramTest, APresetAndADoubleClickStartFromTheirFullTime) {
   EXPECT_TRUE(WaitForLabel("29:5[0-9]"));
   ASSERT_TRUE(WaitForLabel("29:([0-4][0-9]|5[0-7])"));  // two seconds or more in
   desktop.PointAt(clock);
-  session.DoubleClick(kLeft);
+  input.DoubleClick(kLeft);
   // Up again from a count of 29:57 or less: counting down alone never would.
   EXPECT_TRUE(WaitForLabel("29:5[89]")) << "not restarted";
 }
@@ -271,8 +271,8 @@ TEST_F(WindowsProgramTest, TheCustomTimeDialogHasItsPromptSelectedMinutesAndButt
   ASSERT_TRUE(desktop.WaitForTick(clock));
   ASSERT_TRUE(desktop.WaitForTick(clock));
   EXPECT_EQ(Fact(Dialog(), "edit_focused"), "1");
-  session.Type("25");
-  session.Key(XK_Return);
+  input.Type("25");
+  input.Key(XK_Return);
   EXPECT_TRUE(WaitForLabel("24:5[0-9]"));
   // Opened again, it offers the minutes typed last.
   ChooseRow(clock, kCustomTimeRow);
@@ -289,7 +289,7 @@ TEST_F(WindowsProgramTest, AWmCloseFromAnotherProgramClosesEachBoxAsItsCancel) {
     const ::Window box = desktop.WaitForWindowNamed(row == kAboutRow ? kBoxTitle : kQueryTitle);
     if (row == kCustomTimeRow) {
       ASSERT_TRUE(desktop.WaitForFocus(box)) << "the dialog has the keyboard";
-      session.Type("7");
+      input.Type("7");
     }
     program.ProbeLines({"close-dialog"});
     EXPECT_TRUE(desktop.WaitUntilGone(box)) << row;
@@ -311,8 +311,8 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
       1);
   EXPECT_TRUE(HasLine(box, "control=Button:OK"));
   ASSERT_TRUE(desktop.WaitForFocus(warning)) << "the warning has the keyboard";
-  session.Key(XK_Return);
-  ASSERT_TRUE(WaitFor([&] { return !session.Viewable(warning); }));
+  input.Key(XK_Return);
+  ASSERT_TRUE(WaitFor([&] { return !windows.Viewable(warning); }));
 
   ChooseRow(clock, kAboutRow);
   const ::Window about = desktop.WaitForWindowNamed(kBoxTitle);
@@ -320,8 +320,8 @@ TEST_F(WindowsProgramTest, TheWarningAndAboutBoxesSayTheirText) {
   EXPECT_EQ(Fact(box, "title"), "Dorvane");
   EXPECT_TRUE(HasLine(box, "control=Static:About||Dorvane||version 1.3||www.example.com||"));
   ASSERT_TRUE(desktop.WaitForFocus(about)) << "the About box has the keyboard";
-  session.Key(XK_Return);
-  EXPECT_TRUE(WaitFor([&] { return !session.Viewable(about); }));
+  input.Key(XK_Return);
+  EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(about); }));
 }
 
 TEST_F(WindowsProgramTest, WindowsStacksTheMenuAndTheAboutBoxAboveTheClock) {
@@ -336,9 +336,9 @@ TEST_F(WindowsProgramTest, TheScreenShowsTheAboutBoxWholeOverTheClock) {
   const ::Window clock = StartClock();
   const ::Window about = OpenAboutOverTheClock(clock);
   // Where the clock is, the screen shows what the box draws there: no digit, not even blended.
-  const Rect c = session.Geometry(clock), b = session.Geometry(about);
-  const Image seen = session.Capture(c);
-  const Image drawn = session.CaptureWindow(about);
+  const Rect c = windows.Geometry(clock), b = windows.Geometry(about);
+  const Image seen = capture.Screen(c);
+  const Image drawn = capture.Window(about);
   int differing = 0;
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
@@ -367,7 +367,7 @@ TEST_F(WindowsProgramTest,
   for (int slide = first + 1; slide <= first + 5; ++slide) {
     const std::string shown = "Slide " + std::to_string(slide) + " ";
     const auto clicked = std::chrono::steady_clock::now();
-    session.Click(kLeft);  // the next slide: the slide show takes the top back
+    input.Click(kLeft);  // the next slide: the slide show takes the top back
     ZOrder seen;
     std::vector<std::string> foregrounds;
     std::string focusSeen;  // in X, at each change of the foreground: who took the keyboard
@@ -376,8 +376,8 @@ TEST_F(WindowsProgramTest,
           seen = Stacking();
           if (foregrounds.empty() || foregrounds.back() != seen.foreground) {
             foregrounds.push_back(seen.foreground);
-            const ::Window focus = session.Focus();
-            focusSeen += " " + std::to_string(focus) + " \"" + session.Title(focus) + "\" (" +
+            const ::Window focus = windows.Focus();
+            focusSeen += " " + std::to_string(focus) + " \"" + windows.Title(focus) + "\" (" +
                          std::to_string(seen.classes.size()) + " windows in Windows' order)";
           }
           return seen.TitleOf("SlideShow").rfind(shown, 0) == 0 &&
@@ -392,15 +392,15 @@ TEST_F(WindowsProgramTest,
     EXPECT_EQ(seen.TitleOf("SlideShow"), shown + "on top");
     EXPECT_TRUE(back) << "the clock stayed under the slide show; Windows' order: "
                       << testing::PrintToString(seen.classes) << "; in X the slide show is "
-                      << (session.Viewable(show) ? "viewable" : "not viewable")
-                      << (session.Managed(show) ? ", managed" : ", not managed") << ", "
-                      << testing::PrintToString(session.AtomList(show, "_NET_WM_STATE"))
-                      << ", the keyboard at " << session.Focus() << " \""
-                      << session.Title(session.Focus()) << "\"";
+                      << (windows.Viewable(show) ? "viewable" : "not viewable")
+                      << (windows.Managed(show) ? ", managed" : ", not managed") << ", "
+                      << testing::PrintToString(windows.AtomList(show, "_NET_WM_STATE"))
+                      << ", the keyboard at " << windows.Focus() << " \""
+                      << windows.Title(windows.Focus()) << "\"";
     EXPECT_EQ(foregrounds, std::vector<std::string>{"SlideShow"})
         << "the foreground windows seen while waiting; the X keyboard then at" << focusSeen;
   }
-  EXPECT_EQ(session.Focus(), show) << "the slide show lost the keyboard in X";
+  EXPECT_EQ(windows.Focus(), show) << "the slide show lost the keyboard in X";
 }
 
 // What the screen shows at the clock's place (the root window's pixels, not the clock's own) once
@@ -422,9 +422,9 @@ TEST_F(WindowsProgramTest, TheScreenShowsTheClockOverAFocusedFullScreenSlideShow
       "Windows to stack the clock above the slide show",
       [&] { return Stacking().IsAbove("TForm", "SlideShow"); }, 5s,
       [&] { return "Windows' order: " + testing::PrintToString(Stacking().classes); }));
-  const Rect where = session.Geometry(clock);
+  const Rect where = windows.Geometry(clock);
   const auto ink = [&] {
-    return where.width * where.height - session.Capture(where).Count(Rgb{255, 255, 255}, 60);
+    return where.width * where.height - capture.Screen(where).Count(Rgb{255, 255, 255}, 60);
   };
   EXPECT_TRUE(Eventually(
       "the clock's text seen over the slide show", [&] { return ink() >= 20; }, 5s,
@@ -490,7 +490,7 @@ TEST_F(WindowsProgramTest, AMonitorOfAnotherDensityResizesTheClockAndItsText) {
   EXPECT_TRUE(RenderedNotStretched(faceAt144, faceAt96));
   // A drag moves it from its new place by the pointer's distance, to the pixel (the mouse is
   // measured in the units of places, whatever the density of the clock's monitor), still 90 × 36.
-  const Rect from = session.Geometry(clock);
+  const Rect from = windows.Geometry(clock);
   Drag(clock, -50, -40,
        {.steps = 5, .pause = 50ms, .hold = 50ms, .grip = {from.width / 2, from.height / 2}});
   // Once the program has caught up with the pointer (on a busy machine it is still on its way
@@ -527,7 +527,7 @@ TEST_F(WindowsProgramTest, AClockLeftOffEveryMonitorComesBackToThePrimarysCorner
   EXPECT_TRUE(Eventually(
       "the clock back in the corner",
       [&] {
-        return session.Viewable(clock) && session.Geometry(clock) == Rect{1220, 1000, 60, 24};
+        return windows.Viewable(clock) && windows.Geometry(clock) == Rect{1220, 1000, 60, 24};
       },
       30s, GeometryOf(clock)));
 }
@@ -541,7 +541,7 @@ TEST_F(WindowsProgramTest, AClockPartlyOnAMonitorStaysWhereItIsWhenTheMonitorsCh
   program.ProbeLines({"display-changed"});
   // That nothing moves it is seen over time: two ticks later.
   ASSERT_TRUE(WaitForTwoTicks());
-  EXPECT_EQ(session.Geometry(clock), (Rect{1250, 1010, 60, 24}));
+  EXPECT_EQ(windows.Geometry(clock), (Rect{1250, 1010, 60, 24}));
 }
 
 // The desktop's density: the Wine session starts again with it (it is read at the start), and
@@ -591,11 +591,11 @@ class AtDesktopDensity : public WindowsProgramTest, public testing::WithParamInt
       if (std::sscanf(line.c_str(), "button_rect=OK:%d,%d,%d,%d", &l, &t, &r, &b) == 4)
         sizes.okButton = b - t;
     }
-    const Rect d = session.Geometry(dialog);
+    const Rect d = windows.Geometry(dialog);
     EXPECT_NEAR(d.x + d.width / 2, session.ScreenWidth() / 2, 2) << "the dialog centred";
     EXPECT_TRUE(desktop.WaitForFocus(dialog)) << "the dialog has the keyboard";
-    session.Key(XK_Escape);
-    EXPECT_TRUE(WaitFor([&] { return !session.Viewable(dialog); }));
+    input.Key(XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return !windows.Viewable(dialog); }));
     return sizes;
   }
 };
@@ -609,7 +609,7 @@ TEST_P(AtDesktopDensity, TheClockItsTextMenuAndDialogGrowAndItEndsOnACloseReques
   Process& process = desktop.LastStarted();
   const int width = 60 * dpi / 96, height = 24 * dpi / 96;
   const Rect corner{1280 - width, 1024 - height, width, height};
-  EXPECT_EQ(session.Geometry(clock), corner) << "in the primary's corner at its size";
+  EXPECT_EQ(windows.Geometry(clock), corner) << "in the primary's corner at its size";
   const Sizes now = Measure(clock);
   EXPECT_TRUE(ScaledBy(now.ink, at96.ink, percent)) << now.ink << " rows, " << at96.ink;
   EXPECT_TRUE(RenderedNotStretched(now.face, at96.face));

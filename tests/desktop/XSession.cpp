@@ -104,7 +104,7 @@ bool XSession::IsWayland(WindowManager manager) {
 bool XSession::Composited() const {
   if (OnWayland()) return true;  // a Wayland compositor draws it all
   const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
-  return XGetSelectionOwner(display_, AtomNamed(selection.c_str())) != 0;
+  return XGetSelectionOwner(display_, windows_.AtomNamed(selection.c_str())) != 0;
 }
 
 XSession::~XSession() {

@@ -1,34 +1,24 @@
 #pragma once
-// A real X session for end-to-end tests: Xvfb on a free display with a window manager, programs
-// started in it, and a user's hands and eyes (XTest input, window properties, pixels). Every
+// A real X session for end-to-end tests: Xvfb on a free display with a window manager, and programs
+// started in it. It hands out its parts: a user's hands (Input.h), a user's eyes (Capture.h), the
+// windows as a program sees them (XWindows.h), the monitors and density (Monitors.h). Every
 // process started here is stopped by its PID, or with its process group, when the session ends.
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <optional>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Capture.h"
 #include "Desktops.h"
-#include "Image.h"
+#include "Input.h"
+#include "Monitors.h"
 #include "Process.h"
+#include "Rect.h"
+#include "XWindows.h"
 
 namespace e2e {
-
-struct Rect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const Rect&) const = default;
-};
-// How a test failure shows it.
-inline void PrintTo(const Rect& r, std::ostream* out) {
-  *out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
-}
-
-struct Point {
-  int x, y;
-};
 
 // The X server a session runs: Xvfb, or the Xorg server with the dummy video driver, whose
 // monitors and resolution change through RandR (started as root; one 1920 × 1080 monitor at
@@ -73,86 +63,22 @@ class XSession {
   static bool IsWayland(WindowManager manager);
   Process StartNative(const std::vector<std::string>& argv) const;
 
-  // Programs' top-level windows, with their WM_CLASS class or WM_NAME: those the window manager
-  // manages, and those it does not (override-redirect, as the Linux clock is).
-  std::vector<::Window> ClientsOfClass(const std::string& wmClass) const;
-  std::optional<::Window> ClientNamed(const std::string& name) const;
-  // The clients' windows at the top of the tree (their frames' children under a window manager).
-  std::vector<::Window> TopLevels() const;
-  std::vector<::Window> ClientsNamed(const std::string& name) const;
-  std::string Title(::Window window) const;
-  // Whether the window manager manages the window (it is in its client list).
-  bool Managed(::Window window) const;
-  // Viewable override-redirect windows other than these (menus, not the Linux clocks), topmost
-  // last.
-  std::vector<::Window> Popups(const std::vector<::Window>& except = {}) const;
-  bool Viewable(::Window window) const;
-  Rect Geometry(::Window window) const;  // in root coordinates
-  std::vector<std::string> AtomList(::Window window, const char* property) const;
-  std::vector<unsigned long> Cardinals(::Window window, const char* property) const;
-  ::Window Focus() const;
+  // The session's parts, each on its display: a user's hands, a user's eyes, the windows as a
+  // program sees them, and the monitors with their density.
+  const e2e::Input& Input() const { return input_; }
+  const e2e::Capture& Capture() const { return capture_; }
+  const XWindows& Windows() const { return windows_; }
+  const e2e::Monitors& Monitors() const { return monitors_; }
 
-  // What the screen shows there (in root coordinates, one pixel a root pixel): under a compositing
-  // manager, translucent windows blended with what lies behind them.
-  Image Capture(const Rect& area) const;
-  // What the window itself draws, whatever covers it or blends it; nothing while it is hidden.
-  Image CaptureWindow(::Window window) const;
-
-  // A window of one colour of our own, without a frame, exactly there: managed by the window
-  // manager and kept above others (as an always-on-top program asks) or not, or not managed at all
-  // (as an on-screen display), mapped on top.
-  enum class Stacking { Normal, KeptAbove, Unmanaged };
-  ::Window ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
-                           Stacking stacking) const;
-
-  void MoveTo(int x, int y) const;
-  Point Pointer() const;  // where the pointer is, on the screen
-  // No program holds the pointer grabbed (a menu, a window manager's move).
-  bool PointerFree() const;
-  // No program holds the keyboard grabbed (a screen locker, a menu).
-  bool KeyboardFree() const;
-  void Press(unsigned button) const;
-  void Release(unsigned button) const;
-  void Click(unsigned button) const;
-  // Two clicks as fast as a hand makes them. Not back to back: openbox's click-to-focus grab
-  // freezes the pointer at the first press, and a second press queued within a millisecond or two
-  // of the first is now and then lost before any client sees it (xev loses it too).
-  void DoubleClick(unsigned button) const;
-  void Key(unsigned long keysym) const;
-  // The key pressed while the modifier (e.g. XK_Alt_L) is held.
-  void KeyWith(unsigned long modifier, unsigned long keysym) const;
-  void Type(const std::string& text) const;
-  // A shortcut of the window manager's own (Alt+F4): under a Wayland compositor typed on its own
-  // keyboard, which is where it hears them (XTest keys reach X clients alone there); elsewhere as
-  // KeyWith.
-  void WindowManagerShortcut(unsigned long modifier, unsigned long keysym) const;
-  // A click of the left button on something the window manager draws (a title bar's button):
-  // under KWin on Wayland with its own pointer, which is where it hears it; elsewhere with XTest.
-  // (gnome-shell's own pointer cannot be moved here: see BoxCloses in DialogTest.cpp.)
-  void WindowManagerClick(int x, int y) const;
-
-  // A request to the window manager about the window, as a program sends it (EWMH, ICCCM): a
-  // client message of the given type to the root window, with up to five 32-bit items.
-  void AskWindowManager(::Window window, const char* type, const std::vector<long>& items) const;
-  Atom AtomNamed(const char* name) const;
-
-  // ---- Monitors and density (XServer::XorgDummy) ----
-  // Runs xrandr with these arguments on this session's display; returns whether it succeeded.
-  bool Xrandr(const std::vector<std::string>& arguments) const;
-  // The monitors as RandR has them now, the primary first.
-  std::vector<Rect> Monitors() const;
-  // The same once settled: a window manager that manages the monitors itself (mutter) lays them
-  // out again its own way after a change, so under mutter they are settled once its own monitors
-  // (its display configuration, on its session bus) are those RandR has; under the others, once
-  // they have stayed the same for a while.
-  std::vector<Rect> SettledMonitors() const;
-  // The root window's RESOURCE_MANAGER, as xrdb sets it (e.g. "Xft.dpi:\t192\n"); nothing
-  // removes it.
-  void SetResources(const std::optional<std::string>& resources) const;
+  // What the parts work with: the folder of the session's own (the window managers' homes, and
+  // the files the parts write), removed when the session ends; the Wayland compositor's session
+  // bus; and the process group the window manager or compositor runs in.
+  const std::string& Folder() const { return configFolder_; }
+  const std::string& CompositorBus() const { return compositorBus_; }
+  pid_t WindowManagerGroup() const { return windowManager_.Pid(); }
 
  private:
   static std::vector<XSession*>& Running();  // started and not yet ended, oldest first
-  std::optional<Image> CaptureOf(::Window window, const Rect& area) const;
 
   void StartServer(XServer server);
   // A Wayland compositor with its Xwayland, headless, on a session bus of its own.
@@ -171,12 +97,8 @@ class XSession {
   // monitor as its display settings set it, and what each desktop's settings daemon sets (Xft.dpi,
   // and under GNOME XSETTINGS), since neither daemon runs here.
   void StartScaledSession();
-  // What the compositor shows there, from its own screenshot.
-  std::optional<Image> CompositorCapture(const Rect& area) const;
   // The window manager has put a window of ours in its client list and taken it out again.
   bool ManagesANewWindow() const;
-  // mutter's own monitors (its logical monitors), the primary first; none when it does not answer.
-  std::optional<std::vector<Rect>> MutterMonitors() const;
 
   Process server_;
   Process windowManager_;
@@ -190,6 +112,10 @@ class XSession {
   Display* display_ = nullptr;
   int number_ = -1;
   std::string configFolder_;
+  const e2e::Input input_{*this};
+  const e2e::Capture capture_{*this};
+  const XWindows windows_{*this};
+  const e2e::Monitors monitors_{*this};
 };
 
 }  // namespace e2e

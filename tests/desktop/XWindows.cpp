@@ -1,19 +1,25 @@
-#include "XSession.h"
+#include "XWindows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
 
+#include "XSession.h"
+
 namespace e2e {
 
-std::vector<unsigned long> XSession::Cardinals(::Window window, const char* property) const {
+Display* XWindows::Dpy() const {
+  return session_.Dpy();
+}
+
+std::vector<unsigned long> XWindows::Cardinals(::Window window, const char* property) const {
   Atom type;
   int format;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1024, False,
+  if (XGetWindowProperty(Dpy(), window, XInternAtom(Dpy(), property, False), 0, 1024, False,
                          AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
       data && format == 32) {
     const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -24,10 +30,10 @@ std::vector<unsigned long> XSession::Cardinals(::Window window, const char* prop
   return values;
 }
 
-std::vector<std::string> XSession::AtomList(::Window window, const char* property) const {
+std::vector<std::string> XWindows::AtomList(::Window window, const char* property) const {
   std::vector<std::string> names;
   for (unsigned long atom : Cardinals(window, property)) {
-    char* name = XGetAtomName(display_, atom);
+    char* name = XGetAtomName(Dpy(), atom);
     if (name) {
       names.emplace_back(name);
       XFree(name);
@@ -36,16 +42,16 @@ std::vector<std::string> XSession::AtomList(::Window window, const char* propert
   return names;
 }
 
-std::vector<::Window> XSession::TopLevels() const {
+std::vector<::Window> XWindows::TopLevels() const {
   std::vector<::Window> found;
-  for (unsigned long client : Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST"))
+  for (unsigned long client : Cardinals(DefaultRootWindow(Dpy()), "_NET_CLIENT_LIST"))
     found.push_back(client);
   ::Window root, parent, *children = nullptr;
   unsigned count = 0;
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) {
+  if (XQueryTree(Dpy(), DefaultRootWindow(Dpy()), &root, &parent, &children, &count)) {
     for (unsigned i = 0; i < count; ++i) {
       XWindowAttributes a;
-      if (XGetWindowAttributes(display_, children[i], &a) && a.override_redirect)
+      if (XGetWindowAttributes(Dpy(), children[i], &a) && a.override_redirect)
         found.push_back(children[i]);
     }
   }
@@ -53,11 +59,11 @@ std::vector<::Window> XSession::TopLevels() const {
   return found;
 }
 
-std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const {
+std::vector<::Window> XWindows::ClientsOfClass(const std::string& wmClass) const {
   std::vector<::Window> found;
   for (::Window client : TopLevels()) {
     XClassHint hint{};
-    if (XGetClassHint(display_, client, &hint)) {
+    if (XGetClassHint(Dpy(), client, &hint)) {
       if (hint.res_class && wmClass == hint.res_class) found.push_back(client);
       if (hint.res_name) XFree(hint.res_name);
       if (hint.res_class) XFree(hint.res_class);
@@ -66,46 +72,46 @@ std::vector<::Window> XSession::ClientsOfClass(const std::string& wmClass) const
   return found;
 }
 
-bool XSession::Managed(::Window window) const {
-  const auto clients = Cardinals(DefaultRootWindow(display_), "_NET_CLIENT_LIST");
+bool XWindows::Managed(::Window window) const {
+  const auto clients = Cardinals(DefaultRootWindow(Dpy()), "_NET_CLIENT_LIST");
   return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
-std::string XSession::Title(::Window window) const {
+std::string XWindows::Title(::Window window) const {
   char* title = nullptr;
   std::string text;
-  if (XFetchName(display_, window, &title) && title) text = title;
+  if (XFetchName(Dpy(), window, &title) && title) text = title;
   if (title) XFree(title);
   return text;
 }
 
-std::vector<::Window> XSession::ClientsNamed(const std::string& name) const {
+std::vector<::Window> XWindows::ClientsNamed(const std::string& name) const {
   std::vector<::Window> found;
   for (::Window client : TopLevels())
     if (Title(client) == name) found.push_back(client);
   return found;
 }
 
-std::optional<::Window> XSession::ClientNamed(const std::string& name) const {
+std::optional<::Window> XWindows::ClientNamed(const std::string& name) const {
   const auto found = ClientsNamed(name);
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
-std::vector<::Window> XSession::Popups(const std::vector<::Window>& except) const {
+std::vector<::Window> XWindows::Popups(const std::vector<::Window>& except) const {
   ::Window root, parent, *children = nullptr;
   unsigned count = 0;
   std::vector<::Window> found;
   // The screen as it is now: RandR changes it, and Xlib's own idea of it stays as it was.
   XWindowAttributes screen{};
-  if (!XGetWindowAttributes(display_, DefaultRootWindow(display_), &screen) ||
-      !XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+  if (!XGetWindowAttributes(Dpy(), DefaultRootWindow(Dpy()), &screen) ||
+      !XQueryTree(Dpy(), DefaultRootWindow(Dpy()), &root, &parent, &children, &count))
     return found;
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
     // No window that draws nothing (KWin's and xfwm4's screen edges and hot corners) or lies off
     // the screen (xfwm4 keeps one of its own at -1000,-1000): no menu is either.
-    if (!XGetWindowAttributes(display_, children[i], &a) || a.c_class == InputOnly ||
+    if (!XGetWindowAttributes(Dpy(), children[i], &a) || a.c_class == InputOnly ||
         a.x + a.width <= 0 || a.y + a.height <= 0 || a.x >= screen.width || a.y >= screen.height)
       continue;
     // Not the window manager's own: its 1x1 helpers, and a compositing manager's output window
@@ -119,30 +125,30 @@ std::vector<::Window> XSession::Popups(const std::vector<::Window>& except) cons
   return found;
 }
 
-bool XSession::Viewable(::Window window) const {
+bool XWindows::Viewable(::Window window) const {
   XWindowAttributes a;
-  return XGetWindowAttributes(display_, window, &a) && a.map_state == IsViewable;
+  return XGetWindowAttributes(Dpy(), window, &a) && a.map_state == IsViewable;
 }
 
-Rect XSession::Geometry(::Window window) const {
+Rect XWindows::Geometry(::Window window) const {
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display_, window, &a)) return {};
+  if (!XGetWindowAttributes(Dpy(), window, &a)) return {};
   int x = 0, y = 0;
   ::Window child;
-  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  XTranslateCoordinates(Dpy(), window, DefaultRootWindow(Dpy()), 0, 0, &x, &y, &child);
   return {x, y, a.width, a.height};
 }
 
-::Window XSession::Focus() const {
+::Window XWindows::Focus() const {
   ::Window focus;
   int revert;
-  XGetInputFocus(display_, &focus, &revert);
+  XGetInputFocus(Dpy(), &focus, &revert);
   return focus;
 }
 
-::Window XSession::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
+::Window XWindows::ShowPlainWindow(const Rect& where, unsigned long pixel, const char* name,
                                    Stacking stacking) const {
-  Display* display = display_;
+  Display* display = Dpy();
   const ::Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), where.x, where.y,
                                               static_cast<unsigned>(where.width),
                                               static_cast<unsigned>(where.height), 0, 0, pixel);
@@ -175,11 +181,11 @@ Rect XSession::Geometry(::Window window) const {
   return window;
 }
 
-Atom XSession::AtomNamed(const char* name) const {
-  return XInternAtom(display_, name, False);
+Atom XWindows::AtomNamed(const char* name) const {
+  return XInternAtom(Dpy(), name, False);
 }
 
-void XSession::AskWindowManager(::Window window, const char* type,
+void XWindows::AskWindowManager(::Window window, const char* type,
                                 const std::vector<long>& items) const {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -187,9 +193,9 @@ void XSession::AskWindowManager(::Window window, const char* type,
   event.xclient.message_type = AtomNamed(type);
   event.xclient.format = 32;
   for (std::size_t i = 0; i < items.size() && i < 5; ++i) event.xclient.data.l[i] = items[i];
-  XSendEvent(display_, DefaultRootWindow(display_), False,
+  XSendEvent(Dpy(), DefaultRootWindow(Dpy()), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(display_, False);
+  XSync(Dpy(), False);
 }
 
 }  // namespace e2e
