@@ -67,12 +67,15 @@ TEST(FittedFont, FitsAgainOnlyWhenTheCaptionTheWantedSizeOrTheWidthChanged) {
     bool measured;
     int size;
   } steps[] = {
-      {"25:00", 20, 60, true, 20},    // the first fit: 50 pixels in 56
-      {"25:00", 20, 60, false, 20},   // redrawn unchanged
-      {"-100:00", 20, 60, true, 16},  // another caption: 7 characters in 56
-      {"-100:00", 20, 60, false, 16}, {"-100:00", 30, 60, true, 16},  // another density's size
-      {"-100:00", 30, 90, true, 24},  // another width: 7 characters in 84
-      {"-100:00", 30, 90, false, 24}, {"25:00", 30, 90, true, 30},
+      {"25:00", 20, 60, true, 20},     // the first fit: 50 pixels in 56
+      {"25:00", 20, 60, false, 20},    // redrawn unchanged
+      {"-100:00", 20, 60, true, 16},   // another caption: 7 characters in 56
+      {"-100:00", 20, 60, false, 16},  // redrawn unchanged
+      {"-100:00", 30, 60, true, 16},   // another density's size
+      {"-100:00", 30, 90, true, 24},   // another width: 7 characters in 84
+      {"-100:00", 30, 90, false, 24},  // redrawn unchanged
+      {"25:00", 30, 90, true, 30},     // back to a short caption
+      {"24:59", 30, 90, true, 30},     // another caption as long
   };
   ui::FittedFont fit;
   EXPECT_EQ(fit.Wanted(), 0);
@@ -113,7 +116,7 @@ TEST(OpenFaceSizes, ClosesEveryFaceWhenOneIsNeitherTheFullSizeNorTheOneDrawnIn) 
       {20, 20, {}, {20}},      // opened once
       {15, 20, {}, {20, 15}},  // a longer text drawn smaller: both kept
       {15, 20, {}, {20, 15}},
-      {20, 20, {20, 15}, {20}},  // the text fits again: the smaller face goes, and FLTK's with it
+      {20, 20, {20, 15}, {20}},  // the text fits again: the smaller face is closed (all are)
       {30, 20, {}, {20, 30}},    // another density's full size measured, the last fit's kept
       {30, 30, {20, 30}, {30}},  // drawn in at the new size: the old one goes
       {12, 30, {}, {30, 12}},
