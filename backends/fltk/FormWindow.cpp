@@ -11,6 +11,7 @@
 #include "LookChange.h"
 #include "MouseInput.h"
 #include "ScreenLayout.h"
+#include "TextFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,9 +78,6 @@ void LabelView::Apply(const ui::LabelLook& look) {
 void LabelView::draw() {
   fl_color(ToFlColor(look_.Color));
   fl_rectf(x(), y(), w(), h());
-  Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
-  if (look_.Alignment == taLeftJustify) align |= FL_ALIGN_LEFT;
-  if (look_.Alignment == taRightJustify) align |= FL_ALIGN_RIGHT;
   // Text too long for the label is drawn smaller, so every character shows.
   const int fullSize =
       ui::WantedCharacterHeight(look_.FontHeight, Layout().Dpi(), FL_NORMAL_SIZE, CellHeightAt);
@@ -92,7 +90,12 @@ void LabelView::draw() {
   });
   OpenSize(size);
   fl_color(ToFlColor(look_.FontColor));
-  fl_draw(look_.Caption.c_str(), x(), y(), w(), h(), align, nullptr, 0);
+  // One line at the top, started where the alignment puts it (ui::TextLeft), clipped to the label.
+  const char* text = look_.Caption.c_str();
+  const int left = ui::TextLeft(look_.Alignment, w(), static_cast<int>(fl_width(text)));
+  fl_push_clip(x(), y(), w(), h());
+  fl_draw(text, x() + left, y() + fl_height() - fl_descent());
+  fl_pop_clip();
 }
 
 void LabelView::OpenSize(int size) {
