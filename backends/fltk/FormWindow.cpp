@@ -7,6 +7,7 @@
 #include "Area.h"
 #include "DensityPlace.h"
 #include "Faces.h"
+#include "LabelFont.h"
 #include "LookChange.h"
 #include "MouseInput.h"
 #include "ScreenLayout.h"
@@ -49,14 +50,10 @@ Fl_Font LabelFont() {
   return kLabelFont;
 }
 
-// Negative heights are character heights, which is FLTK's pixel size; positive ones are cell
-// heights, which include the leading.
-int PixelSize(int fontHeight) {
-  if (fontHeight < 0) return -fontHeight;
-  if (fontHeight == 0) return FL_NORMAL_SIZE;
-  fl_font(kSansFont, fontHeight);
-  const int cell = fl_height();
-  return cell > 0 ? fontHeight * fontHeight / cell : fontHeight;
+// The height of a cell of the sans serif face opened at a pixel size.
+int CellHeightAt(int size) {
+  fl_font(kSansFont, size);
+  return fl_height();
 }
 
 // FLTK's bits for the keys and buttons held.
@@ -81,38 +78,29 @@ void LabelView::Apply(const ui::LabelLook& look) {
 void LabelView::draw() {
   fl_color(ToFlColor(look_.Color));
   fl_rectf(x(), y(), w(), h());
-  Fl_Align align = FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP;
-  if (look_.Alignment == taLeftJustify) align |= FL_ALIGN_LEFT;
-  if (look_.Alignment == taRightJustify) align |= FL_ALIGN_RIGHT;
   // Text too long for the label is drawn smaller, so every character shows.
-  // Rendered at the display's density, not stretched.
-  const int fullSize = Layout().ToPixels(PixelSize(look_.FontHeight));
-  if (fit_.caption != look_.Caption || fit_.fullSize != fullSize || fit_.width != w()) {
-    // The full size is measured in FLTK's own face, drawn in whenever the text fits; a smaller
-    // size in a face that is closed after.
-    const int size = ui::FittingFontSize(fullSize, w(), [&](int candidate) {
-      if (candidate != fullSize) return MeasuredWidth(LabelFont(), look_.Caption, candidate);
-      OpenSize(candidate);
-      return static_cast<int>(fl_width(look_.Caption.c_str()));
-    });
-    fit_ = {look_.Caption, fullSize, w(), size};
-  }
-  OpenSize(fit_.size);
+  const int fullSize =
+      ui::WantedCharacterHeight(look_.FontHeight, Layout().Dpi(), FL_NORMAL_SIZE, CellHeightAt);
+  // The full size is measured in FLTK's own face, drawn in whenever the text fits; a smaller size
+  // in a face that is closed after.
+  const int size = fit_.SizeFor(look_.Caption, fullSize, w(), [&](int candidate) {
+    if (candidate != fullSize) return MeasuredWidth(LabelFont(), look_.Caption, candidate);
+    OpenSize(candidate);
+    return static_cast<int>(fl_width(look_.Caption.c_str()));
+  });
+  OpenSize(size);
   fl_color(ToFlColor(look_.FontColor));
-  fl_draw(look_.Caption.c_str(), x(), y(), w(), h(), align, nullptr, 0);
+  // One line at the top, started where the alignment puts it (ui::TextLeft), clipped to the label.
+  const char* text = look_.Caption.c_str();
+  const int left = ui::TextLeft(look_.Alignment, w(), static_cast<int>(fl_width(text)));
+  fl_push_clip(x(), y(), w(), h());
+  fl_draw(text, x() + left, y() + fl_height() - fl_descent());
+  fl_pop_clip();
 }
 
 void LabelView::OpenSize(int size) {
-  // A size no longer drawn in (the one a first, longer text was fitted to): the label's faces are
-  // closed, and the one wanted is opened again.
-  const bool stale = std::any_of(openSizes_.begin(), openSizes_.end(),
-                                 [&](int open) { return open != size && open != fit_.fullSize; });
-  if (stale) {
-    CloseFaces(LabelFont(), openSizes_);
-    openSizes_.clear();
-  }
-  if (std::find(openSizes_.begin(), openSizes_.end(), size) == openSizes_.end())
-    openSizes_.push_back(size);
+  const std::vector<int> stale = openSizes_.Open(size, fit_.Wanted());
+  if (!stale.empty()) CloseFaces(LabelFont(), stale);
   fl_font(LabelFont(), size);
 }
 

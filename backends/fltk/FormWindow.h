@@ -10,6 +10,7 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "LabelFont.h"
 #include "MoveTracker.h"
 #include "ScreenLayout.h"
 #include "WindowManager.h"
@@ -29,17 +30,11 @@ class LabelView : public Fl_Widget {
 
  private:
   ui::LabelLook look_;
-  // The last fit: the text, the size it was fitted from and the width, and the size found. A fit
-  // that shrinks measures in faces opened for it, slower than FLTK's own; a text redrawn unchanged
-  // is not measured again.
-  struct Fit {
-    std::string caption;
-    int fullSize = 0, width = 0, size = 0;
-  };
-  Fit fit_;
-  // Selects the label's face of this size; the sizes its faces are open in.
+  // A fit that shrinks measures in faces opened for it, slower than FLTK's own.
+  ui::FittedFont fit_;
+  // Selects the label's face of this size, closing those no longer drawn in.
   void OpenSize(int size);
-  std::vector<int> openSizes_;
+  ui::OpenFaceSizes openSizes_;
 };
 
 class FormWindow : public Fl_Double_Window {

@@ -1,8 +1,7 @@
 // Labels: their place, the font fitted to their width, and their painting.
-#include <cstdlib>
-
 #include "Colour.h"
 #include "Dpi.h"
+#include "LabelFont.h"
 #include "LookChange.h"
 #include "SysUtils.h"
 #include "TextFit.h"
@@ -11,11 +10,11 @@
 namespace win32 {
 namespace {
 
-// The look's font at a pixel height; the sign keeps the look's meaning (character or cell).
-HFONT MakeFont(const ui::LabelLook& look, int pixels) {
+// The look's font at a pixel height, of a cell or a character as the look asks (ui::FontHeight).
+HFONT MakeFont(const ui::LabelLook& look, int pixels, bool cell) {
   const HFONT font =
-      CreateFontA(look.FontHeight < 0 ? -pixels : pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+      CreateFontA(cell ? pixels : -pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                   DEFAULT_PITCH | FF_DONTCARE, look.FontName.c_str());
   if (!font) throw Exception("Cannot make the font " + look.FontName);
   return font;
@@ -78,20 +77,20 @@ void Win32Backend::FitLabelFont(HWND window, Label& label) {
   // The font the look asks for, or the largest smaller one at which the caption fits.
   HFONT fitted = nullptr;
   try {
-    // Rendered at the density's size: crisp, not a bitmap stretched by the system.
-    const int wanted = ui::ToPixels(std::abs(look.FontHeight), dpi);
+    const ui::FontHeight wanted = ui::WantedFontHeight(look.FontHeight, dpi);
     int measured = 0;
     const int size =
-        wanted == 0 ? 0
-                    : ui::FittingFontSize(wanted, ui::ToPixels(look.Width, dpi), [&](int pixels) {
-                        const HFONT font = MakeFont(look, pixels);
-                        if (fitted) DeleteObject(fitted);
-                        fitted = font;
-                        measured = pixels;
-                        return TextWidth(dc, font, look.Caption);
-                      });
+        wanted.Pixels == 0
+            ? 0
+            : ui::FittingFontSize(wanted.Pixels, ui::ToPixels(look.Width, dpi), [&](int pixels) {
+                const HFONT font = MakeFont(look, pixels, wanted.Cell);
+                if (fitted) DeleteObject(fitted);
+                fitted = font;
+                measured = pixels;
+                return TextWidth(dc, font, look.Caption);
+              });
     if (!fitted || size != measured) {
-      const HFONT font = MakeFont(look, size);
+      const HFONT font = MakeFont(look, size, wanted.Cell);
       if (fitted) DeleteObject(fitted);
       fitted = font;
     }
