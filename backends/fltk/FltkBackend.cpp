@@ -255,15 +255,11 @@ std::optional<std::size_t> FltkBackend::TrackPopupMenu(const std::vector<ui::Men
   return PopupMenuAt(rows, x, y);
 }
 
-BoxRules FltkBackend::RulesForABox() const {
-  // FLTK's modal window blocks every other window of the program, or none.
+ui::BoxRules FltkBackend::RulesForABox() const {
+  // FLTK's modal window blocks every other window of the program, or none (RunModal).
   std::vector<ui::FormInput> forms;
-  std::vector<bool> formsStayOnTop;
-  for (const FormWindow* form : forms_) {
-    forms.push_back({HandleOf(form), true});
-    formsStayOnTop.push_back(form->StaysOnTop());
-  }
-  return {!ui::FormsABoxBlocks(forms).empty(), ui::BoxStaysOnTop(formsStayOnTop)};
+  for (const FormWindow* form : forms_) forms.push_back({HandleOf(form), true, form->StaysOnTop()});
+  return ui::RulesForABox(forms);
 }
 
 bool FltkBackend::InputQuery(const std::string& title, const std::string& prompt,
