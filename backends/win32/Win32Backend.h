@@ -11,7 +11,7 @@
 //   OtherCopies.cpp    other running copies' forms, and the turn each takes to show its first
 //   PopupMenu.cpp      the context menu
 //   ModalBoxes.cpp     message boxes and the custom-time dialog (InputDialog.cpp), modal
-//   BoxPlacement.cpp   where they open
+//   BoxPlacement.cpp   where they open, and the monitors
 //   ShellOpen.cpp      the help page, opened by the system's shell
 #include <map>
 #include <optional>
