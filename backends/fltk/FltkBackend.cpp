@@ -89,9 +89,8 @@ std::vector<ui::Rect> FltkBackend::Monitors() {
   OpenDisplayOrExit();
   const ScreenLayout& layout = Layout();
   std::vector<ui::Rect> monitors;
-  for (const ScreenRect& monitor : layout.Monitors())
-    monitors.push_back(
-        layout.Units().ToUnits({monitor.x, monitor.y, monitor.width, monitor.height}));
+  for (const ui::Rect& area : layout.MonitorAreas())
+    monitors.push_back(layout.Units().ToUnits(area));
   return monitors;
 }
 

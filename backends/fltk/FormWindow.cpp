@@ -207,11 +207,10 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   const Place place = event.send_event ? Place{event.x, event.y} : RootPlaceNow();
   if (!moves_.MovedBySystem(place, RootPlaceOf(look_))) return true;  // an answer to our own
   // Moved by the system: the form follows without asking for a move back.
-  look_.Left = Layout().ToLeft(place.first);
-  look_.Top = Layout().ToTop(place.second);
+  const int left = Layout().ToLeft(place.first), top = Layout().ToTop(place.second);
   x(place.first);
   y(place.second);
-  if (events_) events_->NativeMoved(look_.Left, look_.Top);
+  if (ui::TakePlace(look_, left, top) && events_) events_->NativeMoved(left, top);
   return true;
 }
 

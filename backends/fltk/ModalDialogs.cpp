@@ -72,7 +72,7 @@ std::vector<ui::Rect> MonitorsInPixels() {
 
 // Where the layer's rule puts a box (ui::PlaceBox: the middle of the primary monitor).
 void CentreOnPrimary(Fl_Window& window) {
-  const ui::Rect place = ui::PlaceBox(window.w(), window.h(), MonitorsInPixels());
+  const ui::Rect place = ui::PlaceBox(window.w(), window.h(), Layout().MonitorAreas());
   window.position(place.Left, place.Top);
 }
 
