@@ -132,12 +132,13 @@ FormWindow::Place FormWindow::RootPlaceOf(const ui::FormLook& look) {
 }
 
 void FormWindow::PlaceWindow() {
-  const ScreenRect area = Layout().ToRoot(look_.Left, look_.Top, look_.Width, look_.Height);
-  if (area.x != x() || area.y != y() || area.width != w() || area.height != h()) {
-    if (shown() && (area.x != x() || area.y != y())) moves_.MoveAsked({area.x, area.y});
-    resize(area.x, area.y, area.width, area.height);
+  const ui::Rect area =
+      Layout().Units().ToScreen({look_.Left, look_.Top, look_.Width, look_.Height}, Layout().Dpi());
+  if (area != ui::Rect{x(), y(), w(), h()}) {
+    if (shown() && (area.Left != x() || area.Top != y())) moves_.MoveAsked({area.Left, area.Top});
+    resize(area.Left, area.Top, area.Width, area.Height);
   }
-  if (!shown()) moves_.PlacedHidden({area.x, area.y});
+  if (!shown()) moves_.PlacedHidden({area.Left, area.Top});
 }
 
 void FormWindow::Apply(const ui::FormLook& look, bool fresh) {

@@ -144,10 +144,8 @@ std::size_t FakeDesktop::MonitorOf(const ui::Rect& area) const {
 }
 
 void FakeDesktop::PlaceForm(Window& window) {
-  const ui::ScreenUnits units = Units();
   const ui::FormLook& look = window.form;
-  window.area = {units.ToScreenX(look.Left), units.ToScreenY(look.Top),
-                 ui::ToPixels(look.Width, window.dpi), ui::ToPixels(look.Height, window.dpi)};
+  window.area = Units().ToScreen({look.Left, look.Top, look.Width, look.Height}, window.dpi);
   if (kDensityPerMonitor) FollowMonitorDensity(window);
 }
 

@@ -19,9 +19,8 @@ DWORD FormStyle(const ui::FormLook& look) {
 }  // namespace
 
 RECT Win32Backend::Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const {
-  const ui::ScreenUnits units = Units();
-  const int left = units.ToScreenX(look.Left), top = units.ToScreenY(look.Top);
-  RECT frame{left, top, left + ui::ToPixels(look.Width, dpi), top + ui::ToPixels(look.Height, dpi)};
+  const ui::Rect client = Units().ToScreen({look.Left, look.Top, look.Width, look.Height}, dpi);
+  RECT frame{client.Left, client.Top, client.Left + client.Width, client.Top + client.Height};
   AdjustFrameForDpi(frame, FormStyle(look), exStyle, dpi);
   return frame;
 }
