@@ -238,7 +238,7 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
   Placed(field, layout.Edit, style).textfont(style.Font());
   field.textsize(textSize);
   field.maximum_size(ui::kMaxInputLength);
-  field.value(value.substr(0, ui::kMaxInputLength).c_str());
+  field.value(value.c_str());  // within the limit: the layer cuts it (InputQuery)
   Fl_Return_Button ok(0, 0, 0, 0, "OK");
   Placed(ok, layout.Ok, style);
   Fl_Button cancel(0, 0, 0, 0, "Cancel");
