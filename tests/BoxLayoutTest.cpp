@@ -152,6 +152,22 @@ TEST(LinuxBoxes, ScaleWithTheDisplaysDensityAndGrowWithItsFont) {
   EXPECT_EQ(Shown(message.Button), "120x38");
 }
 
+TEST(WindowsBoxes, TheQueryIsWideEnoughForItsTitleTheTitleBarsButtonsAndFrame) {
+  const struct {
+    int dpi, title;
+    ui::TitleBar bar;
+    int needs;
+  } cases[] = {
+      {96, 200, {16, 36, 3}, 200 + 16 + 72 + 12 + 16},
+      {96, 0, {}, 16},
+      {144, 200, {24, 54, 4}, 200 + 24 + 108 + 16 + 24},
+      {120, 100, {20, 45, 4}, 100 + 20 + 90 + 16 + 20},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::WindowsQueryTitleNeeds(c.dpi, c.title, c.bar), c.needs)
+        << c.dpi << " " << c.title;
+}
+
 TEST(ShownAsItIs, EveryAtSignDoubled) {
   const struct {
     const char* text;

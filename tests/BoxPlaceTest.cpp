@@ -1,5 +1,5 @@
-// Where a box opens: in the middle of the primary monitor, wherever it is; on top while a form
-// stays on top; back where it opened when the system resizes it.
+// Where a box opens: in the middle of the primary monitor, wherever it is; back where it opened
+// when the system resizes it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -79,18 +79,6 @@ TEST(BoxAfterSystemChange, AMoveIsKeptAResizeGoesBackToWhereTheBoxOpened) {
     EXPECT_EQ(after.Width, c.expected.Width) << c.what;
     EXPECT_EQ(after.Height, c.expected.Height) << c.what;
   }
-}
-
-TEST(BoxStaysOnTop, WhileAnyFormStaysOnTop) {
-  const struct {
-    std::vector<bool> forms;
-    bool onTop;
-  } cases[] = {
-      {{}, false},           {{false}, false},      {{true}, true},
-      {{false, true}, true}, {{true, false}, true}, {{false, false}, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ui::BoxStaysOnTop(c.forms), c.onTop) << ::testing::PrintToString(c.forms);
 }
 
 }  // namespace

@@ -34,21 +34,30 @@ TEST(ModalBoxRule, WhileABoxIsOpenAFormTakesOnlyTheReleaseOfAPressUnderWay) {
   EXPECT_FALSE(ui::ABoxIsOpen()) << "every box closed";
 }
 
-TEST(ModalBoxRule, ABoxBlocksEveryFormThatTakesInputAndNoneThatAnOuterBoxBlocks) {
+TEST(ModalBoxRule, ABoxBlocksEveryFormThatTakesInputAndStaysOnTopWhileAnyFormDoes) {
   const HWND a = reinterpret_cast<HWND>(std::uintptr_t{0x10});
   const HWND b = reinterpret_cast<HWND>(std::uintptr_t{0x20});
   const struct {
     const char* what;
     std::vector<ui::FormInput> forms;
     std::vector<HWND> blocked;
+    bool onTop;
   } cases[] = {
-      {"no form yet", {}, {}},
-      {"one form", {{a, true}}, {a}},
-      {"every form, in order", {{a, true}, {b, true}}, {a, b}},
-      {"a box under this one blocks one", {{a, false}, {b, true}}, {b}},
-      {"a box under this one blocks all", {{a, false}, {b, false}}, {}},
+      {"no form yet", {}, {}, false},
+      {"one form", {{a, true, false}}, {a}, false},
+      {"one form on top", {{a, true, true}}, {a}, true},
+      {"every form, in order", {{a, true, false}, {b, true, false}}, {a, b}, false},
+      {"the second on top", {{a, true, false}, {b, true, true}}, {a, b}, true},
+      {"the first on top", {{a, true, true}, {b, true, false}}, {a, b}, true},
+      // A form that a box under this one blocks still counts for the stacking.
+      {"a box under this one blocks one", {{a, false, true}, {b, true, false}}, {b}, true},
+      {"a box under this one blocks all", {{a, false, false}, {b, false, false}}, {}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ui::FormsABoxBlocks(c.forms), c.blocked) << c.what;
+  for (const auto& c : cases) {
+    const ui::BoxRules rules = ui::RulesForABox(c.forms);
+    EXPECT_EQ(rules.Blocks, c.blocked) << c.what;
+    EXPECT_EQ(rules.OnTop, c.onTop) << c.what;
+  }
 }
 
 using ModalBoxTest = WindowTest;

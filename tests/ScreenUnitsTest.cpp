@@ -46,6 +46,24 @@ TEST(ScreenUnits, PlacesAreMeasuredFromThePrimarysTopLeftCorner) {
   EXPECT_EQ(units.ClientY(29, 10), 9);    // 29 is unit 19
 }
 
+TEST(ScreenUnits, AFormsCornerIsPlacedAtTheDensityOfPositionsAndItsSizeAtItsOwn) {
+  // The primary at 1280,0 at 150 %; the form on it, or on a monitor at 100 % or 200 %.
+  const ui::ScreenUnits units(1280, 0, 144);
+  const struct {
+    ui::Rect form;
+    int sizeDpi;
+    ui::Rect pixels;
+  } cases[] = {
+      {{1220, 696, 60, 24}, 144, {3110, 1044, 90, 36}},
+      {{-60, 10, 60, 24}, 96, {1190, 15, 60, 24}},
+      {{-60, 10, 60, 24}, 192, {1190, 15, 120, 48}},
+      {{0, 0, 0, 0}, 144, {1280, 0, 0, 0}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(units.ToScreen(c.form, c.sizeDpi), c.pixels)
+        << c.form.Left << "," << c.form.Top << " at " << c.sizeDpi;
+}
+
 // A drag as the window does it (Left = Left + X - anchor), the pointer going in steps from where it
 // pressed: after every move the form is as far from the pointer as at the press, within a pixel,
 // also where the pointer crosses the primary's left edge. (At 175 % or 250 % a unit is more than

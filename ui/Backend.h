@@ -105,8 +105,8 @@ class Backend {
   virtual std::optional<std::size_t> TrackPopupMenu(const std::vector<MenuRow>& rows, int x,
                                                     int y) = 0;
   // Modal, its edit taking at most kMaxInputLength characters. Returns true and the edited value
-  // on OK. A box (this and the message box) blocks the forms ui::FormsABoxBlocks names, and
-  // opens where ui::PlaceBox puts it, on top when ui::BoxStaysOnTop says so.
+  // on OK. A box (this and the message box) blocks the forms ui::RulesForABox names, and
+  // opens where ui::PlaceBox puts it, on top when ui::RulesForABox says so.
   virtual bool InputQuery(const std::string& title, const std::string& prompt,
                           std::string& value) = 0;
   // Modal, one OK button; blocks, placed and on top as the query is.

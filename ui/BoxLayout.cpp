@@ -83,6 +83,10 @@ int ui::LinuxQueryTitleNeeds(int dpi, int titleWidth) {
   return titleWidth + ToPixels(120, dpi);
 }
 
+int ui::WindowsQueryTitleNeeds(int dpi, int titleWidth, const TitleBar& bar) {
+  return titleWidth + bar.IconWidth + 2 * bar.ButtonWidth + 4 * bar.FrameWidth + ToPixels(16, dpi);
+}
+
 ui::MessageMetrics ui::LinuxMessage(int dpi, Extent button) {
   return {ToPixels(kLinuxMargin, dpi), button, ToPixels(32, dpi)};
 }

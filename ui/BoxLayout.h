@@ -93,6 +93,13 @@ inline constexpr QueryMetrics kWindowsQuery{.Margin = 8,
                                             .ButtonSpacing = 8,
                                             .BottomMargin = 13,
                                             .ButtonsCentred = true};
+// It is wide enough for its whole title in the title bar: the title's width in the title bar's
+// font, with room for the small icon, the close box (two caption buttons wide) and the frame on
+// either side (twice its width each), and 16 at 96 DPI to spare, in pixels at its density (dpi).
+struct TitleBar {
+  int IconWidth = 0, ButtonWidth = 0, FrameWidth = 0;
+};
+int WindowsQueryTitleNeeds(int dpi, int titleWidth, const TitleBar& bar);
 
 // The text with every '@' doubled: shown as it is by a toolkit that reads '@' as the start of a
 // symbol (the Linux program's FLTK, in labels and menu rows).

@@ -21,7 +21,3 @@ ui::Rect ui::BoxAfterSystemChange(const Rect& opened, const Rect& asked, bool fo
   const bool sameSize = asked.Width == opened.Width && asked.Height == opened.Height;
   return sameSize || forNewDensity ? asked : opened;
 }
-
-bool ui::BoxStaysOnTop(const std::vector<bool>& formsStayOnTop) {
-  return std::find(formsStayOnTop.begin(), formsStayOnTop.end(), true) != formsStayOnTop.end();
-}

@@ -1,10 +1,9 @@
 #pragma once
-// Where a box (the custom-time dialog, a message box) opens and whether it stays on top: the rule
-// every backend carries out once the box knows its size and before it shows.
+// Where a box (the custom-time dialog, a message box) opens: the rule every backend carries out
+// once the box knows its size and before it shows (whether it stays on top: ModalBox.h).
 //
 // A box opens in the middle of the primary monitor, wherever that monitor is; one larger than the
 // monitor starts at the monitor's left or top edge, so that its title bar stays on the screen.
-// While one of the program's forms stays on top the box does too, or the form could cover it.
 // A box keeps the size it opened with: when the system asks to resize it, it goes back to the place
 // and size it opened with; a move alone (a person dragging it by its title bar) is kept.
 #include <vector>
@@ -23,8 +22,5 @@ Rect PlaceBox(int width, int height, const std::vector<Rect>& monitors);
 // manager that answers late (a busy machine) can hand back, after the box shows, the sizes it had
 // while it was being made.
 Rect BoxAfterSystemChange(const Rect& opened, const Rect& asked, bool forNewDensity);
-
-// formsStayOnTop: for each of the program's forms, whether it stays on top.
-bool BoxStaysOnTop(const std::vector<bool>& formsStayOnTop);
 
 }  // namespace ui

@@ -20,9 +20,11 @@ bool ui::FormTakesMouse(MouseEventKind kind, bool pressUnderWay) {
   return boxesOpen == 0 || (kind == MouseEventKind::Release && pressUnderWay);
 }
 
-std::vector<HWND> ui::FormsABoxBlocks(const std::vector<FormInput>& forms) {
-  std::vector<HWND> blocked;
-  for (const FormInput& form : forms)
-    if (form.Enabled) blocked.push_back(form.Form);
-  return blocked;
+ui::BoxRules ui::RulesForABox(const std::vector<FormInput>& forms) {
+  BoxRules rules;
+  for (const FormInput& form : forms) {
+    if (form.Enabled) rules.Blocks.push_back(form.Form);
+    rules.OnTop = rules.OnTop || form.StaysOnTop;
+  }
+  return rules;
 }

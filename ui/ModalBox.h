@@ -8,6 +8,8 @@
 // Which forms a box blocks is decided here too: every form of the program that takes input when
 // the box opens, shown or not (a form shown meanwhile must not take input either). A backend
 // disables those, or makes the box modal for them, and lets exactly those go when the box closes.
+// And whether the box stays on top: while one of the program's forms does, or the form could
+// cover it.
 #include <vector>
 
 #include "Types.h"
@@ -34,10 +36,16 @@ bool FormTakesMouse(MouseEventKind kind, bool pressUnderWay);
 struct FormInput {
   HWND Form = nullptr;
   bool Enabled = true;  // takes input now
+  bool StaysOnTop = false;
 };
-// The forms that a box opening now blocks, in the order given. A form that takes no input now (a
-// box under this one blocks it: boxes nest) is not among them, so it is not let go when this box
-// closes but when the box that blocked it does.
-std::vector<HWND> FormsABoxBlocks(const std::vector<FormInput>& forms);
+struct BoxRules {
+  // The forms the box blocks, in the order given. A form that takes no input now (a box under this
+  // one blocks it: boxes nest) is not among them, so it is not let go when this box closes but when
+  // the box that blocked it does.
+  std::vector<HWND> Blocks;
+  bool OnTop = false;
+};
+// For a box opening now, from each of the program's forms.
+BoxRules RulesForABox(const std::vector<FormInput>& forms);
 
 }  // namespace ui

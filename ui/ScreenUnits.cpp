@@ -24,4 +24,9 @@ Rect ScreenUnits::ToUnits(const Rect& pixels) const {
           ui::ToUnits(pixels.Height, dpi_)};
 }
 
+Rect ScreenUnits::ToScreen(const Rect& form, int sizeDpi) const {
+  return {ToScreenX(form.Left), ToScreenY(form.Top), ui::ToPixels(form.Width, sizeDpi),
+          ui::ToPixels(form.Height, sizeDpi)};
+}
+
 }  // namespace ui

@@ -44,6 +44,10 @@ class ScreenUnits {
   int ToTop(int screenY) const { return ui::ToUnits(screenY - originY_, dpi_); }
   // A rectangle of the screen (a monitor, another program's window) in the layer's units.
   Rect ToUnits(const Rect& pixels) const;
+  // A form's place and size (the layer's, in units) in the screen's pixels: the corner at the
+  // density of positions, the size at the density the form is laid out at (sizeDpi: its monitor's
+  // on Windows, the screen's one on X).
+  Rect ToScreen(const Rect& form, int sizeDpi) const;
   // The pointer at a screen pixel in the client coordinates of a form placed at left, top.
   int ClientX(int screenX, int left) const { return ToLeft(screenX) - left; }
   int ClientY(int screenY, int top) const { return ToTop(screenY) - top; }

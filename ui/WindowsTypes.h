@@ -31,6 +31,9 @@ inline constexpr LONG WS_EX_TOPMOST = 0x00000008;
 #ifndef WS_EX_TOOLWINDOW
 inline constexpr LONG WS_EX_TOOLWINDOW = 0x00000080;
 #endif
+#ifndef WS_EX_LAYERED
+inline constexpr LONG WS_EX_LAYERED = 0x00080000;
+#endif
 #ifndef HWND_TOPMOST
 inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(static_cast<std::intptr_t>(-1));
 #endif

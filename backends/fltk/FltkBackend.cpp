@@ -89,9 +89,8 @@ std::vector<ui::Rect> FltkBackend::Monitors() {
   OpenDisplayOrExit();
   const ScreenLayout& layout = Layout();
   std::vector<ui::Rect> monitors;
-  for (const ScreenRect& monitor : layout.Monitors())
-    monitors.push_back(
-        layout.Units().ToUnits({monitor.x, monitor.y, monitor.width, monitor.height}));
+  for (const ui::Rect& area : layout.MonitorAreas())
+    monitors.push_back(layout.Units().ToUnits(area));
   return monitors;
 }
 
@@ -255,15 +254,11 @@ std::optional<std::size_t> FltkBackend::TrackPopupMenu(const std::vector<ui::Men
   return PopupMenuAt(rows, x, y);
 }
 
-BoxRules FltkBackend::RulesForABox() const {
-  // FLTK's modal window blocks every other window of the program, or none.
+ui::BoxRules FltkBackend::RulesForABox() const {
+  // FLTK's modal window blocks every other window of the program, or none (RunModal).
   std::vector<ui::FormInput> forms;
-  std::vector<bool> formsStayOnTop;
-  for (const FormWindow* form : forms_) {
-    forms.push_back({HandleOf(form), true});
-    formsStayOnTop.push_back(form->StaysOnTop());
-  }
-  return {!ui::FormsABoxBlocks(forms).empty(), ui::BoxStaysOnTop(formsStayOnTop)};
+  for (const FormWindow* form : forms_) forms.push_back({HandleOf(form), true, form->StaysOnTop()});
+  return ui::RulesForABox(forms);
 }
 
 bool FltkBackend::InputQuery(const std::string& title, const std::string& prompt,

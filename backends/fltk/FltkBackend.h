@@ -53,8 +53,8 @@ class FltkBackend final : public ui::Backend {
  private:
   FormWindow* FormOf(HWND handle) const;
   FormWindow* FormOfLabel(HWND label) const;
-  // What the layer decides for a box opening now (ui::FormsABoxBlocks, ui::BoxStaysOnTop).
-  BoxRules RulesForABox() const;
+  // What the layer decides for a box opening now (ui::RulesForABox).
+  ui::BoxRules RulesForABox() const;
   static void OnWakeUp(int fd, void* self);
   static int FilterEvent(void* event, void* self);
   // The monitors or the density changed: the forms are laid out again and learn where they now

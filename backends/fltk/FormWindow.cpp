@@ -7,6 +7,7 @@
 #include "Area.h"
 #include "DensityPlace.h"
 #include "Faces.h"
+#include "FormLookPlan.h"
 #include "LabelFont.h"
 #include "LookChange.h"
 #include "MouseInput.h"
@@ -107,12 +108,11 @@ void LabelView::OpenSize(int size) {
 // ---- FormWindow ----
 
 FormWindow::FormWindow(ui::NativeEvents& events, const ui::FormLook& look)
-    : Fl_Double_Window(0, 0, 1, 1), events_(&events), look_(look) {
+    : Fl_Double_Window(0, 0, 1, 1), events_(&events) {
   end();
   force_position(1);
-  border(look.Borderless ? 0 : 1);
   callback(OnCloseRequest);
-  Apply(look);
+  Apply(look, true);  // made with the plain look
 }
 
 FormWindow::Place FormWindow::RootPlaceOf(const ui::FormLook& look) {
@@ -120,48 +120,52 @@ FormWindow::Place FormWindow::RootPlaceOf(const ui::FormLook& look) {
 }
 
 void FormWindow::PlaceWindow() {
-  const ScreenRect area = Layout().ToRoot(look_.Left, look_.Top, look_.Width, look_.Height);
-  if (area.x != x() || area.y != y() || area.width != w() || area.height != h()) {
-    if (shown() && (area.x != x() || area.y != y())) moves_.MoveAsked({area.x, area.y});
-    resize(area.x, area.y, area.width, area.height);
+  const ui::Rect area =
+      Layout().Units().ToScreen({look_.Left, look_.Top, look_.Width, look_.Height}, Layout().Dpi());
+  if (area != ui::Rect{x(), y(), w(), h()}) {
+    if (shown() && (area.Left != x() || area.Top != y())) moves_.MoveAsked({area.Left, area.Top});
+    resize(area.Left, area.Top, area.Width, area.Height);
   }
-  if (!shown()) moves_.PlacedHidden({area.x, area.y});
+  if (!shown()) moves_.PlacedHidden({area.Left, area.Top});
 }
 
-void FormWindow::Apply(const ui::FormLook& look) {
-  const ui::FormChange change = ui::ChangeOf(look_, look);
+void FormWindow::Apply(const ui::FormLook& look, bool fresh) {
+  const ui::FormPlan plan = ui::PlanForm(look_, look, fresh);
   look_ = look;
   PlaceWindow();
   // The frame, and whether the window is managed at all (ui::Unmanaged), can only change before
   // the window is first shown.
   if (!shown()) {
-    border(look.Borderless ? 0 : 1);
-    if (ui::Unmanaged(look))
+    border(look_.Borderless ? 0 : 1);
+    if (ui::Unmanaged(look_))
       set_flag(OVERRIDE);
     else
       clear_flag(OVERRIDE);
   }
-  copy_label(look.Caption.c_str());
-  color(ToFlColor(look.Color));
-  redraw();
+  if (plan.Caption) copy_label(look_.Caption.c_str());
+  if (plan.Recolour) {
+    color(ToFlColor(look_.Color));
+    redraw();
+  }
   // X11 has no colour key for windows: look.TransparentColor is not shown. The clock never paints
   // pure black, so nothing it shows would have been see-through anyway.
-  if (change.Stacking || change.Opacity) ApplyWindowManagerHints();
+  if (plan.ManagerHints) ApplyWindowManagerHints();
 }
 
 void FormWindow::ApplyWindowManagerHints() {
   if (!shown()) return;
   const ::Window xid = fl_xid(this);
-  if (override()) {
+  const ui::ManagerHints hints = ui::HintsFor(look_, override(), ownedByToolWindow_);
+  if (hints.Named) {
     // FLTK names only the windows a window manager manages; the desktop's tools (xdotool, a
     // compositor's rules) find the clock by these.
     XClassHint hint{const_cast<char*>(xclass()), const_cast<char*>(xclass())};
     XSetClassHint(fl_display, xid, &hint);
     XStoreName(fl_display, xid, look_.Caption.c_str());
   } else {
-    ApplyState(xid, {look_.StayOnTop, ownedByToolWindow_, ownedByToolWindow_});
+    ApplyState(xid, {hints.OnTop, hints.SkipTaskbar, hints.SkipPager});
   }
-  ApplyOpacity(xid, look_.Alpha);
+  ApplyOpacity(xid, hints.Opacity);
   // Called as the window is first shown, too: the first raises after that write it again.
   opacityRewrites_ = kOpacityRewrites;
 }
@@ -169,7 +173,7 @@ void FormWindow::ApplyWindowManagerHints() {
 void FormWindow::RewriteOpacityAfterMap() {
   if (!shown() || opacityRewrites_ <= 0) return;
   --opacityRewrites_;
-  ApplyOpacity(fl_xid(this), look_.Alpha);
+  ApplyOpacity(fl_xid(this), ui::HintsFor(look_, override(), ownedByToolWindow_).Opacity);
 }
 
 void FormWindow::SetOwnedByToolWindow(bool tool) {
@@ -192,11 +196,10 @@ bool FormWindow::HandleConfigure(const XConfigureEvent& event) {
   const Place place = event.send_event ? Place{event.x, event.y} : RootPlaceNow();
   if (!moves_.MovedBySystem(place, RootPlaceOf(look_))) return true;  // an answer to our own
   // Moved by the system: the form follows without asking for a move back.
-  look_.Left = Layout().ToLeft(place.first);
-  look_.Top = Layout().ToTop(place.second);
+  const int left = Layout().ToLeft(place.first), top = Layout().ToTop(place.second);
   x(place.first);
   y(place.second);
-  if (events_) events_->NativeMoved(look_.Left, look_.Top);
+  if (ui::TakePlace(look_, left, top) && events_) events_->NativeMoved(left, top);
   return true;
 }
 

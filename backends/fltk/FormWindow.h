@@ -41,7 +41,8 @@ class FormWindow : public Fl_Double_Window {
  public:
   FormWindow(ui::NativeEvents& events, const ui::FormLook& look);
 
-  void Apply(const ui::FormLook& look);
+  // What the new look asks of the window (ui::PlanForm); fresh: just made, with the plain look.
+  void Apply(const ui::FormLook& look, bool fresh = false);
   // After it is mapped, and whenever a hint changes: for a window the window manager manages,
   // above, skip taskbar and pager; the names the desktop knows it by; opacity.
   void ApplyWindowManagerHints();

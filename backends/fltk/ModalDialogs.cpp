@@ -72,7 +72,7 @@ std::vector<ui::Rect> MonitorsInPixels() {
 
 // Where the layer's rule puts a box (ui::PlaceBox: the middle of the primary monitor).
 void CentreOnPrimary(Fl_Window& window) {
-  const ui::Rect place = ui::PlaceBox(window.w(), window.h(), MonitorsInPixels());
+  const ui::Rect place = ui::PlaceBox(window.w(), window.h(), Layout().MonitorAreas());
   window.position(place.Left, place.Top);
 }
 
@@ -112,16 +112,16 @@ int NoteUnmap(void* event, void* watch) {
 
 // Shows the window as a fixed-size dialog, modal and on top as the layer decided, and runs the
 // event loop until it is hidden.
-void RunModal(Fl_Window& window, const BoxRules& rules) {
+void RunModal(Fl_Window& window, const ui::BoxRules& rules) {
   window.size_range(window.w(), window.h(), window.w(), window.h());
   CentreOnPrimary(window);
-  if (rules.blocksForms)
+  if (!rules.Blocks.empty())
     window.set_modal();
   else
     window.set_non_modal();
   window.show();
   MarkAsDialog(window);
-  if (rules.onTop) ApplyState(fl_xid(&window), {.above = true});
+  if (rules.OnTop) ApplyState(fl_xid(&window), {.above = true});
   // openbox offers minimise on every dialog and minimises the clock with it: a box minimised all
   // the same shows itself again at once, and the window manager brings the clock back with it.
   UnmapWatch watch{fl_xid(&window), false};
@@ -209,7 +209,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
 // ---- the one-line query ----
 
 bool QueryText(const std::string& title, const std::string& prompt, std::string& value,
-               const BoxRules& rules) {
+               const ui::BoxRules& rules) {
   const DialogStyle style;
   const int textSize = style.TextSize();
   const int dpi = Layout().Dpi();
@@ -238,7 +238,7 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
   Placed(field, layout.Edit, style).textfont(style.Font());
   field.textsize(textSize);
   field.maximum_size(ui::kMaxInputLength);
-  field.value(value.substr(0, ui::kMaxInputLength).c_str());
+  field.value(value.c_str());  // within the limit: the layer cuts it (InputQuery)
   Fl_Return_Button ok(0, 0, 0, 0, "OK");
   Placed(ok, layout.Ok, style);
   Fl_Button cancel(0, 0, 0, 0, "Cancel");
@@ -268,7 +268,7 @@ bool QueryText(const std::string& title, const std::string& prompt, std::string&
 // The text, one OK button under it (Enter and Escape press it too, and closing the box is OK),
 // and a red mark beside the text of an error (ui::LayOutMessage).
 void MessageBox(const std::string& title, const std::string& text, ui::MessageKind kind,
-                const BoxRules& rules) {
+                const ui::BoxRules& rules) {
   const DialogStyle style;
   const bool error = kind == ui::MessageKind::Error;
   const ui::Extent button = ButtonsFor(style, {"OK"});

@@ -108,10 +108,6 @@ int ScreenLayout::Dpi() const {
   return static_cast<int>(std::lround(scale_ * ui::kLayerDpi));
 }
 
-ScreenRect ScreenLayout::ToRoot(int left, int top, int width, int height) const {
-  return {ToRootX(left), ToRootY(top), ToPixels(width), ToPixels(height)};
-}
-
 ScreenLayout& Layout() {
   static ScreenLayout layout;
   return layout;

@@ -42,7 +42,6 @@ class ScreenLayout {
   int ToRootY(int top) const { return Units().ToScreenY(top); }
   int ToLeft(int rootX) const { return Units().ToLeft(rootX); }
   int ToTop(int rootY) const { return Units().ToTop(rootY); }
-  ScreenRect ToRoot(int left, int top, int width, int height) const;
 
  private:
   std::vector<ScreenRect> ReadMonitors() const;

@@ -93,15 +93,14 @@ void ApplyState(::Window window, const WindowManagerState& state) {
   SendState(window, state.skipPager, Intern("_NET_WM_STATE_SKIP_PAGER"));
 }
 
-void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha) {
-  const Atom opacity = Intern("_NET_WM_WINDOW_OPACITY");
-  if (!alpha || *alpha == 255) {
-    XDeleteProperty(fl_display, window, opacity);
+void ApplyOpacity(::Window window, std::optional<std::uint32_t> opacity) {
+  const Atom property = Intern("_NET_WM_WINDOW_OPACITY");
+  if (!opacity) {
+    XDeleteProperty(fl_display, window, property);
     return;
   }
-  // 0xFFFFFFFF is opaque: the byte value repeated in all four bytes keeps the same fraction.
-  const unsigned long value = static_cast<unsigned long>(*alpha) * 0x01010101UL;
-  XChangeProperty(fl_display, window, opacity, XA_CARDINAL, 32, PropModeReplace,
+  const unsigned long value = *opacity;  // Xlib's format 32 is a long
+  XChangeProperty(fl_display, window, property, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&value), 1);
 }
 

@@ -23,8 +23,8 @@ struct WindowManagerState {
 
 // Adds or removes _NET_WM_STATE_ABOVE/_SKIP_TASKBAR/_SKIP_PAGER on a mapped top-level window.
 void ApplyState(::Window window, const WindowManagerState& state);
-// _NET_WM_WINDOW_OPACITY, or no such property for an opaque window.
-void ApplyOpacity(::Window window, std::optional<std::uint8_t> alpha);
+// _NET_WM_WINDOW_OPACITY (a fraction of 0xFFFFFFFF), or no such property when none is given.
+void ApplyOpacity(::Window window, std::optional<std::uint32_t> opacity);
 // The window's top-level: its window manager's frame, or itself.
 ::Window TopLevelOf(::Window window);
 

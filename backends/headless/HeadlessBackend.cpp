@@ -144,10 +144,8 @@ std::size_t FakeDesktop::MonitorOf(const ui::Rect& area) const {
 }
 
 void FakeDesktop::PlaceForm(Window& window) {
-  const ui::ScreenUnits units = Units();
   const ui::FormLook& look = window.form;
-  window.area = {units.ToScreenX(look.Left), units.ToScreenY(look.Top),
-                 ui::ToPixels(look.Width, window.dpi), ui::ToPixels(look.Height, window.dpi)};
+  window.area = Units().ToScreen({look.Left, look.Top, look.Width, look.Height}, window.dpi);
   if (kDensityPerMonitor) FollowMonitorDensity(window);
 }
 
@@ -463,16 +461,14 @@ class FakeDesktop::OpenBox {
   OpenBox(FakeDesktop& desktop, ui::Extent size)
       : desktop_(desktop), window_(desktop, Window::Kind::Box, Area(desktop, size)) {
     std::vector<ui::FormInput> forms;
-    std::vector<bool> formsStayOnTop;
     for (HWND handle : desktop.creationOrder) {
       const Window& form = desktop.windows.at(handle);
       if (form.kind != Window::Kind::Form || form.destroyed) continue;
-      forms.push_back({handle, form.enabled});
-      formsStayOnTop.push_back(form.form.StayOnTop);
+      forms.push_back({handle, form.enabled, form.form.StayOnTop});
     }
-    if (ui::BoxStaysOnTop(formsStayOnTop))
-      desktop.At(Handle()).exStyle |= static_cast<std::uint32_t>(WS_EX_TOPMOST);
-    blocked_ = ui::FormsABoxBlocks(forms);
+    ui::BoxRules rules = ui::RulesForABox(forms);
+    if (rules.OnTop) desktop.At(Handle()).exStyle |= static_cast<std::uint32_t>(WS_EX_TOPMOST);
+    blocked_ = std::move(rules.Blocks);
     for (HWND form : blocked_) desktop.At(form).enabled = false;
   }
   ~OpenBox() {

@@ -209,7 +209,7 @@ class FakeDesktop final : public ui::Backend {
   // A menu or box open for as long as the object lives: on top, then gone.
   class OpenWindow;
   // A box open for as long as the object lives, placed and kept on top by the layer's rule
-  // (ui/BoxPlace.h), the forms it blocks (ui::FormsABoxBlocks) disabled meanwhile.
+  // (ui/BoxPlace.h), the forms it blocks (ui::RulesForABox) disabled meanwhile.
   class OpenBox;
   HWND FormAt(int x, int y) const;
   std::vector<ui::Rect> MonitorPixels() const;

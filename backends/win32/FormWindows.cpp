@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "DensityPlace.h"
 #include "Dpi.h"
+#include "FormLookPlan.h"
 #include "LookChange.h"
 #include "SysUtils.h"
 #include "Win32Backend.h"
@@ -15,19 +16,11 @@ DWORD FormStyle(const ui::FormLook& look) {
   return WS_CLIPCHILDREN | (look.Borderless ? WS_POPUP : WS_OVERLAPPEDWINDOW);
 }
 
-DWORD FormExStyle(const ui::FormLook& look) {
-  DWORD exStyle = 0;
-  if (look.StayOnTop) exStyle |= WS_EX_TOPMOST;
-  if (look.Alpha || look.TransparentColor) exStyle |= WS_EX_LAYERED;
-  return exStyle;
-}
-
 }  // namespace
 
 RECT Win32Backend::Frame(const ui::FormLook& look, int dpi, DWORD exStyle) const {
-  const ui::ScreenUnits units = Units();
-  const int left = units.ToScreenX(look.Left), top = units.ToScreenY(look.Top);
-  RECT frame{left, top, left + ui::ToPixels(look.Width, dpi), top + ui::ToPixels(look.Height, dpi)};
+  const ui::Rect client = Units().ToScreen({look.Left, look.Top, look.Width, look.Height}, dpi);
+  RECT frame{client.Left, client.Top, client.Left + client.Width, client.Top + client.Height};
   AdjustFrameForDpi(frame, FormStyle(look), exStyle, dpi);
   return frame;
 }
@@ -40,7 +33,7 @@ int Win32Backend::FormDpi(HWND form) const {
 HWND Win32Backend::CreateForm(ui::NativeEvents& events, const ui::FormLook& look) {
   // Made at the density of the monitor it opens on.
   const int dpi = DpiAt(POINT{Units().ToScreenX(look.Left), Units().ToScreenY(look.Top)});
-  const DWORD exStyle = FormExStyle(look);
+  const DWORD exStyle = ui::LookExStyle(look);
   const RECT frame = Frame(look, dpi, exStyle);
   // Owned by no window: Wine makes a popup with an owner an X dialog transient for the owner, and
   // as the hidden application window is never mapped, GNOME's mutter drops that owner and then
@@ -65,52 +58,46 @@ void Win32Backend::UpdateForm(HWND window, const ui::FormLook& look) {
 }
 
 void Win32Backend::ApplyFormLook(HWND window, Form& form, const ui::FormLook& look) {
-  const ui::FormChange change = ui::ChangeOf(form.look, look);
+  const ui::FormPlan plan = ui::PlanForm(form.look, look, form.background == nullptr);
   form.look = look;
-  const bool fresh = form.background == nullptr;
 
-  if (fresh || change.Colour) {
+  if (plan.Recolour) {
     const HBRUSH brush = CreateSolidBrush(ToColorRef(look.Color));
     if (!brush) throw Exception("Cannot make the window's background");
     if (form.background) DeleteObject(form.background);
     form.background = brush;
     InvalidateRect(window, nullptr, TRUE);
   }
-  if (change.Frame) {
+  if (plan.Reframe) {
     SetWindowLongA(window, GWL_STYLE,
                    static_cast<LONG>(FormStyle(look) | (GetWindowLongA(window, GWL_STYLE) &
                                                         static_cast<LONG>(WS_VISIBLE))));
   }
-  const LONG ownExStyle = WS_EX_TOPMOST | WS_EX_LAYERED;
-  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
-  const LONG wantedExStyle = (exStyle & ~ownExStyle) | static_cast<LONG>(FormExStyle(look));
-  if ((wantedExStyle & WS_EX_LAYERED) != (exStyle & WS_EX_LAYERED))
-    SetWindowLongA(window, GWL_EXSTYLE,
-                   (exStyle & ~WS_EX_LAYERED) | (wantedExStyle & WS_EX_LAYERED));
-  if ((wantedExStyle & WS_EX_LAYERED) && (fresh || change.Opacity || change.ColourKey)) {
+  // Stacking is the restack's below; the layered style is set here, before its attributes.
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  const DWORD wantedExStyle = (exStyle & ~ui::kLookExStyles) | plan.ExStyle;
+  if ((wantedExStyle ^ exStyle) & WS_EX_LAYERED)
+    SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(exStyle ^ WS_EX_LAYERED));
+  if (plan.SeeThrough) {
     DWORD flags = 0;
     if (look.Alpha) flags |= LWA_ALPHA;
     if (look.TransparentColor) flags |= LWA_COLORKEY;
     SetLayeredWindowAttributes(window, ToColorRef(look.TransparentColor.value_or(clBlack)),
                                look.Alpha.value_or(255), flags);
   }
-
-  const RECT frame = Frame(look, form.dpi, static_cast<DWORD>(wantedExStyle));
-  UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-  HWND after = nullptr;
-  if (fresh || change.Stacking)
-    after = look.StayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-  else
-    flags |= SWP_NOZORDER;
-  if (change.Frame) flags |= SWP_FRAMECHANGED;
-  if (fresh || change.Place || !(flags & SWP_NOZORDER) || change.Frame) {
+  if (plan.Place) {
+    const RECT frame = Frame(look, form.dpi, wantedExStyle);
+    UINT flags = SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    if (!plan.Topmost) flags |= SWP_NOZORDER;
+    if (plan.Reframe) flags |= SWP_FRAMECHANGED;
+    const HWND after = plan.Topmost ? (*plan.Topmost ? HWND_TOPMOST : HWND_NOTOPMOST) : nullptr;
     // The components asked for this place: it is not reported back to them as a move.
     placingForm_ = window;
     SetWindowPos(window, after, frame.left, frame.top, frame.right - frame.left,
                  frame.bottom - frame.top, flags);
     placingForm_ = nullptr;
   }
-  if (change.Caption) SetWindowTextA(window, look.Caption.c_str());
+  if (plan.Caption) SetWindowTextA(window, look.Caption.c_str());
 }
 
 void Win32Backend::ShowForm(HWND window) {

@@ -76,9 +76,9 @@ int TitleNeeds(HWND dialog, const std::string& title) {
   SelectObject(dc, previous);
   ReleaseDC(dialog, dc);
   DeleteObject(font);
-  // Room for the icon, the close box and the frame on either side.
-  return extent.cx + SystemMetricForDpi(SM_CXSMICON, dpi) + 2 * captionButtonWidth +
-         4 * SystemMetricForDpi(SM_CXFIXEDFRAME, dpi) + MulDiv(16, dpi, kLayerDpi);
+  return ui::WindowsQueryTitleNeeds(dpi, extent.cx,
+                                    {SystemMetricForDpi(SM_CXSMICON, dpi), captionButtonWidth,
+                                     SystemMetricForDpi(SM_CXFIXEDFRAME, dpi)});
 }
 
 // Fits the dialog as made to its title and prompt (ui::FitQuery), in pixels: the frame's size

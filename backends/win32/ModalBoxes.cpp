@@ -1,6 +1,6 @@
 // Message boxes and the custom-time dialog as the program shows them: modal (the forms the layer
-// names disabled while one is open, ui/ModalBox.h), placed and kept on top by the layer's rule
-// (ui/BoxPlace.h).
+// names disabled while one is open) and on top as the layer's rules say (ui/ModalBox.h), placed by
+// its rule (ui/BoxPlace.h).
 #include <cstring>
 
 #include "BoxPlace.h"
@@ -14,9 +14,9 @@ namespace win32 {
 namespace {
 
 // Message boxes place themselves in the work area; ours go where the layer's rule puts a box
-// (ui/BoxPlace.h), on top when it says so (Wine ignores MB_TOPMOST). Both are done when the box has
-// sized itself (its WM_INITDIALOG) and before it shows: moved once shown, it would be seen where it
-// started, for as long as a busy machine takes to move it.
+// (ui/BoxPlace.h), on top when its rules say so (ui::RulesForABox; Wine ignores MB_TOPMOST). Both
+// are done when the box has sized itself (its WM_INITDIALOG) and before it shows: moved once shown,
+// it would be seen where it started, for as long as a busy machine takes to move it.
 HHOOK placingHook = nullptr;
 bool boxOnTop = false;
 
@@ -133,18 +133,13 @@ HWND Win32Backend::OpenDialog() const {
   return search.found;
 }
 
-bool Win32Backend::BoxStaysOnTop() const {
-  std::vector<bool> formsStayOnTop;
-  for (const auto& [window, form] : forms_) formsStayOnTop.push_back(form.look.StayOnTop);
-  return ui::BoxStaysOnTop(formsStayOnTop);
-}
-
-std::vector<HWND> Win32Backend::DisableForms() {
+ui::BoxRules Win32Backend::DisableForms() {
   std::vector<ui::FormInput> forms;
-  for (const auto& [window, form] : forms_) forms.push_back({window, IsWindowEnabled(window) != 0});
-  const std::vector<HWND> blocked = ui::FormsABoxBlocks(forms);
-  for (HWND window : blocked) EnableWindow(window, FALSE);
-  return blocked;
+  for (const auto& [window, form] : forms_)
+    forms.push_back({window, IsWindowEnabled(window) != 0, form.look.StayOnTop});
+  ui::BoxRules rules = ui::RulesForABox(forms);
+  for (HWND window : rules.Blocks) EnableWindow(window, FALSE);
+  return rules;
 }
 
 void Win32Backend::EnableForms(const std::vector<HWND>& forms) {
@@ -154,29 +149,27 @@ void Win32Backend::EnableForms(const std::vector<HWND>& forms) {
 
 bool Win32Backend::InputQuery(const std::string& title, const std::string& prompt,
                               std::string& value) {
-  const std::vector<HWND> disabled = DisableForms();
+  const ui::BoxRules rules = DisableForms();
   bool confirmed = false;
   try {
-    // Over a form that stays on top the dialog does too, or the form could cover it.
     const PopupOpen open(*this);
-    confirmed =
-        RunInputDialog(instance_, ApplicationWindow(), BoxStaysOnTop(), title, prompt, value);
+    confirmed = RunInputDialog(instance_, ApplicationWindow(), rules.OnTop, title, prompt, value);
   } catch (...) {
-    EnableForms(disabled);
+    EnableForms(rules.Blocks);
     throw;
   }
-  EnableForms(disabled);
+  EnableForms(rules.Blocks);
   return confirmed;
 }
 
 void Win32Backend::ShowMessageBox(const std::string& title, const std::string& text,
                                   ui::MessageKind kind) {
-  const std::vector<HWND> disabled = DisableForms();
+  const ui::BoxRules rules = DisableForms();
   placingHook =
       SetWindowsHookExA(WH_CALLWNDPROCRET, PlaceWhenInitialised, nullptr, GetCurrentThreadId());
   UINT style = MB_OK;
   if (kind == ui::MessageKind::Error) style |= MB_ICONERROR;
-  boxOnTop = BoxStaysOnTop();
+  boxOnTop = rules.OnTop;
   if (boxOnTop) style |= MB_TOPMOST;
   // Owned by the application window once it exists; an error while it is being made is shown
   // without it.
@@ -187,7 +180,7 @@ void Win32Backend::ShowMessageBox(const std::string& title, const std::string& t
   }
   if (placingHook) UnhookWindowsHookEx(placingHook);
   placingHook = nullptr;
-  EnableForms(disabled);
+  EnableForms(rules.Blocks);
   if (shown == 0) throw Exception("Cannot show the message " + text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "BoxPlacement.h"
 #include "Dpi.h"
 #include "ShellOpen.h"
 #include "SysUtils.h"
@@ -67,20 +68,8 @@ int Win32Backend::ScreenHeight() {
 }
 
 std::vector<ui::Rect> Win32Backend::Monitors() {
-  std::vector<RECT> rects;  // the primary first
-  const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
-    auto& found = *reinterpret_cast<std::vector<RECT>*>(list);
-    found.insert(info.dwFlags & MONITORINFOF_PRIMARY ? found.begin() : found.end(), info.rcMonitor);
-    return TRUE;
-  };
-  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&rects));
   std::vector<ui::Rect> monitors;
-  for (const RECT& r : rects)
-    monitors.push_back(Units().ToUnits({r.left, r.top, r.right - r.left, r.bottom - r.top}));
-  if (monitors.empty()) monitors.push_back({0, 0, ScreenWidth(), ScreenHeight()});
+  for (const ui::Rect& area : MonitorAreas()) monitors.push_back(Units().ToUnits(area));
   return monitors;
 }
 

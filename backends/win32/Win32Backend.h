@@ -11,7 +11,7 @@
 //   OtherCopies.cpp    other running copies' forms, and the turn each takes to show its first
 //   PopupMenu.cpp      the context menu
 //   ModalBoxes.cpp     message boxes and the custom-time dialog (InputDialog.cpp), modal
-//   BoxPlacement.cpp   where they open
+//   BoxPlacement.cpp   where they open, and the monitors
 //   ShellOpen.cpp      the help page, opened by the system's shell
 #include <map>
 #include <optional>
@@ -20,6 +20,7 @@
 
 #include "Backend.h"
 #include "BackendEvents.h"
+#include "ModalBox.h"
 #include "RaiseStack.h"
 #include "ScreenUnits.h"
 #include "System.h"
@@ -141,10 +142,9 @@ class Win32Backend final : public ui::Backend {
   };
   // The dialog or message box of ours that is open, if any.
   HWND OpenDialog() const;
-  // Whether a box opening now stays on top (ui::BoxStaysOnTop).
-  bool BoxStaysOnTop() const;
-  // Disables the forms a box blocks (ui::FormsABoxBlocks) while it is open, as modal forms do.
-  std::vector<HWND> DisableForms();
+  // The layer's rules for a box opening now (ui::RulesForABox): the forms it blocks are disabled
+  // while it is open, as modal forms do, and it stays on top as they say.
+  ui::BoxRules DisableForms();
   static void EnableForms(const std::vector<HWND>& forms);
 
   // The layer's units are pixels at 96 DPI (ui/ScreenUnits.h). When monitors differ in density,

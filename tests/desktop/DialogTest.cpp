@@ -252,7 +252,7 @@ TEST_P(EachBox, IsAFixedSizeDialogOfTheClockCentredOnTheScreen) {
 
   EXPECT_TRUE(Has(windows.AtomList(window, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
   if (box != Box::Error) {
-    // Over the clock, which stays on top, the box does too (ui::BoxStaysOnTop).
+    // Over the clock, which stays on top, the box does too (ui::RulesForABox).
     EXPECT_TRUE(Eventually(
         "the box kept on top",
         [&] { return Has(windows.AtomList(window, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"); }, 30s,
