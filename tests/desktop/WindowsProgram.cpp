@@ -111,6 +111,7 @@ WindowsProgram::WindowsProgram(XSession& session)
       prefix_(WineFolder() / "prefix") {
   BootPrefixIfMissing();
   KeepWineSession();
+  HoldDesktop();
   std::filesystem::remove(WineFolder() / "opened.txt");
   // The form's colour is the system's button face, read as a program sees it.
   std::istringstream rgb(Probe({"colours"})["face"]);
@@ -204,6 +205,18 @@ void WindowsProgram::KeepWineSession() const {
     throw std::runtime_error("wineserver did not start");
 }
 
+void WindowsProgram::HoldDesktop() {
+  // Seen: the clock started a second after the last program on the desktop ended hung without a
+  // window, or ended at once with status 1. The probe that holds the desktop says so in a file.
+  const auto held = WineFolder() / "desktop-held";
+  std::filesystem::remove(held);
+  desktopHolder_ = StartUnderWine({"wine", DORVANE_PROBE, "hold-desktop", "Z:" + held.string()});
+  if (!WaitFor([&] { return std::filesystem::exists(held) || desktopHolder_.Poll().has_value(); },
+               60s) ||
+      !std::filesystem::exists(held))
+    throw std::runtime_error("Wine's desktop could not be held for the scenario");
+}
+
 void WindowsProgram::EndScenarioPrograms() const {
   // Every Windows program of the prefix but the session's services ends with the scenario: the
   // explorer, which holds Wine's desktop on this scenario's display, and anything the scenario's
@@ -235,6 +248,7 @@ void WindowsProgram::EndWineSession() {
   if (!WaitFor([&] { return wait.Poll().has_value(); }, 20s))
     throw std::runtime_error("Wine's session did not end within 20 s (wineserver -w)");
   KeepWineSession();
+  HoldDesktop();
 }
 
 Process& WindowsProgram::Launch(const std::vector<std::string>& args,
@@ -374,9 +388,28 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
 ::Window WindowsProgram::StartSlideShow() {
   // Wine names its X window's class after the program file.
   const std::filesystem::path slideShow = DORVANE_SLIDESHOW;
+  const std::string trace = (WineFolder() / "slideshow-trace.txt").string();
   return StartShowing(
-      {"wine", slideShow.string()},
+      {"/bin/sh", "-c", "WINEDEBUG=+x11drv,+event exec \"$0\" \"$@\" 2>'" + trace + "'", "wine",
+       slideShow.string()},
       [&] { return windows_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");
+}
+
+std::string WindowsProgram::SlideShowTrace() const {
+  static const std::vector<std::string> kTold = {"managed", "map",      "destroy",  "whole_window",
+                                                 "Focus",   "WM_STATE", "Reparent", "visual"};
+  std::istringstream trace(ReadAll(WineFolder() / "slideshow-trace.txt"));
+  std::deque<std::string> told;
+  for (std::string line; std::getline(trace, line);) {
+    if (std::none_of(kTold.begin(), kTold.end(),
+                     [&](const std::string& word) { return line.find(word) != std::string::npos; }))
+      continue;
+    told.push_back(line);
+    if (told.size() > 80) told.pop_front();
+  }
+  std::string text;
+  for (const std::string& line : told) text += line + "\n";
+  return text;
 }
 
 ::Window WindowsProgram::StartTextEditor() {

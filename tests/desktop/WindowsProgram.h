@@ -52,6 +52,9 @@ class WindowsProgram : public Program {
   // the top back (SetWindowPos(HWND_TOPMOST)) when activated and at each slide a click moves on
   // to. Returns its X window once shown.
   ::Window StartSlideShow();
+  // What Wine's X driver did with the slide show's windows (their making, mapping and management,
+  // and the keyboard's focus), as it traced it: for a scenario that fails to tell.
+  std::string SlideShowTrace() const;
   // Ends the prefix's Wine session (every program in it), e.g. for a setting read at its start,
   // and starts a new one.
   void EndWineSession();
@@ -66,6 +69,9 @@ class WindowsProgram : public Program {
                         const std::string& what);
   void BootPrefixIfMissing();
   void KeepWineSession() const;
+  // Keeps Wine's desktop open for the scenario, as Windows' shell keeps its own: Wine closes it a
+  // second after the last program on it ends, and a program that starts just then never shows.
+  void HoldDesktop();
   void EndScenarioPrograms() const;
 
   XSession& session_;
@@ -74,6 +80,7 @@ class WindowsProgram : public Program {
   std::filesystem::path prefix_;
   Rgb formColour_{240, 240, 240};
   std::deque<Process> programs_;  // references to them stay valid
+  Process desktopHolder_;         // HoldDesktop's
 };
 
 }  // namespace e2e

@@ -396,7 +396,8 @@ TEST_F(WindowsProgramTest,
                       << (windows.Managed(show) ? ", managed" : ", not managed") << ", "
                       << testing::PrintToString(windows.AtomList(show, "_NET_WM_STATE"))
                       << ", the keyboard at " << windows.Focus() << " \""
-                      << windows.Title(windows.Focus()) << "\"";
+                      << windows.Title(windows.Focus()) << "\"; Wine's trace of the show:\n"
+                      << program.SlideShowTrace();
     EXPECT_EQ(foregrounds, std::vector<std::string>{"SlideShow"})
         << "the foreground windows seen while waiting; the X keyboard then at" << focusSeen;
   }

@@ -14,6 +14,7 @@
 //   dpi-changed DPI L T R B  sends the clock WM_DPICHANGED with this rectangle
 //   display-changed        broadcasts WM_DISPLAYCHANGE
 //   move LEFT TOP          moves the clock's window
+//   hold-desktop FILE      keeps Wine's desktop open until ended; writes FILE once it does
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -348,6 +349,22 @@ int Cover(int left, int top, int width, int height) {
   return 0;
 }
 
+// Keeps Wine's desktop open, as Windows' shell keeps its own, until the probe is ended. Wine closes
+// a desktop one second after the last program on it ends, and a program that starts just then
+// finds it closing and never shows. A hidden window makes the probe one of the desktop's users;
+// the file it then writes says so.
+int HoldDesktop(const char* heldFile) {
+  const HWND window = CreateWindowExA(0, "STATIC", "desktop held", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!window) return 1;
+  FILE* held = std::fopen(heldFile, "w");
+  if (!held) return 1;
+  std::fclose(held);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -365,6 +382,7 @@ int main(int argc, char** argv) {
     return DpiChanged(std::atoi(argv[2]), RECT{std::atoi(argv[3]), std::atoi(argv[4]),
                                                std::atoi(argv[5]), std::atoi(argv[6])});
   if (command == "display-changed") return DisplayChanged();
+  if (command == "hold-desktop" && argc > 2) return HoldDesktop(argv[2]);
   if (command == "move" && argc > 3) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "cover" && argc > 5)
     return Cover(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
@@ -386,6 +404,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: dorvane_probe window|colours|cover L T W H|dialog|close-dialog|menu|"
                "count|stacking|zorder|typed CLASS|resources EXE|dpi-changed DPI LEFT TOP RIGHT "
-               "BOTTOM|display-changed|move LEFT TOP\n");
+               "BOTTOM|display-changed|move LEFT TOP|hold-desktop FILE\n");
   return 2;
 }
