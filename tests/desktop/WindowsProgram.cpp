@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -208,13 +209,20 @@ void WindowsProgram::KeepWineSession() const {
 void WindowsProgram::HoldDesktop() {
   // Seen: the clock started a second after the last program on the desktop ended hung without a
   // window, or ended at once with status 1. The probe that holds the desktop says so in a file.
+  // At a scenario's start the last scenario's desktop may still be closing (its programs were
+  // just ended): a probe started then finds no desktop to hold and ends, and is started again.
   const auto held = WineFolder() / "desktop-held";
-  std::filesystem::remove(held);
-  desktopHolder_ = StartUnderWine({"wine", DORVANE_PROBE, "hold-desktop", "Z:" + held.string()});
-  if (!WaitFor([&] { return std::filesystem::exists(held) || desktopHolder_.Poll().has_value(); },
-               60s) ||
-      !std::filesystem::exists(held))
-    throw std::runtime_error("Wine's desktop could not be held for the scenario");
+  const auto giveUp = std::chrono::steady_clock::now() + 60s;
+  for (int tries = 1;; ++tries) {
+    std::filesystem::remove(held);
+    desktopHolder_ = StartUnderWine({"wine", DORVANE_PROBE, "hold-desktop", "Z:" + held.string()});
+    const bool answered = WaitFor(
+        [&] { return std::filesystem::exists(held) || desktopHolder_.Poll().has_value(); }, 60s);
+    if (std::filesystem::exists(held)) return;
+    if (!answered || std::chrono::steady_clock::now() > giveUp)
+      throw std::runtime_error("Wine's desktop could not be held for the scenario in " +
+                               std::to_string(tries) + " tries");
+  }
 }
 
 void WindowsProgram::EndScenarioPrograms() const {
