@@ -167,7 +167,18 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
       // openbox's close button ends its title bar, on the right.
       const auto frame = windows.Cardinals(window, "_NET_FRAME_EXTENTS");  // left right top bottom
       ASSERT_EQ(frame.size(), 4u);
-      input.WindowManagerClick(r.x + r.width - 8, r.y - static_cast<int>(frame[2]) / 2);
+      const int titleBar = static_cast<int>(frame[2]);
+      // Clicked once it shows, as a person aims at it: a window manager that lays out its title
+      // bar as it first draws it (mutter's) finds no button under a click that comes before.
+      const Rect buttons{r.x + r.width - 40, r.y - titleBar, 40, titleBar};
+      EXPECT_TRUE(Eventually(
+          "the title bar's buttons drawn",
+          [&] {
+            const Image bar = capture.Screen(buttons);
+            return bar.Count(bar.At(0, 0), 30) < bar.Width() * bar.Height();
+          },
+          10s));
+      input.WindowManagerClick(r.x + r.width - 8, r.y - titleBar / 2);
       break;
     }
     case Way::AltF4:

@@ -161,7 +161,9 @@ std::string WindowsProgram::Run(const std::vector<std::string>& argv) const {
   const auto out = WineFolder() / ("out-" + std::to_string(getpid()) + ".txt");
   const auto err = WineFolder() / ("err-" + std::to_string(getpid()) + ".txt");
   std::vector<std::string> command = {
-      "/bin/sh", "-c", "exec \"$0\" \"$@\" >'" + out.string() + "' 2>'" + err.string() + "'"};
+      "/bin/sh", "-c",
+      // Wine's errors are kept for a program that fails without a word.
+      "WINEDEBUG=-all,err+all exec \"$0\" \"$@\" >'" + out.string() + "' 2>'" + err.string() + "'"};
   command.insert(command.end(), argv.begin(), argv.end());
   Process program = StartUnderWine(command);
   if (!WaitFor([&] { return program.Poll().has_value(); }, 120s))

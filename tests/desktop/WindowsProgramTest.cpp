@@ -39,7 +39,16 @@ class WindowsProgramTest : public OnTheDesktop {
  protected:
   std::map<std::string, std::string> Window() { return program.Probe({"window"}); }
   std::string Label() { return Window()["label"]; }
-  std::vector<std::string> Dialog() { return program.ProbeLines({"dialog"}); }
+  // The dialog or box on top as Windows has it, read once Windows shows it: Wine maps a box's X
+  // window before the box has finished showing.
+  std::vector<std::string> Dialog() {
+    std::vector<std::string> box;
+    EXPECT_TRUE(WaitFor([&] {
+      box = program.ProbeLines({"dialog"});
+      return !Fact(box, "title").empty();
+    })) << "Windows shows no dialog";
+    return box;
+  }
   static std::string Fact(const std::vector<std::string>& lines, const std::string& key) {
     for (const std::string& line : lines)
       if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
