@@ -192,8 +192,12 @@ TEST_P(BoxCloses, AndTheProgramGoesOn) {
   EXPECT_TRUE(Eventually(
       "the box to close", [&] { return !windows.Viewable(window); }, 30s,
       [&] {
-        return "the box " + std::to_string(window) + " still open; the keyboard at \"" +
-               windows.Title(windows.Focus()) + "\" (" + std::to_string(windows.Focus()) + ")";
+        const Point pointer = input.Pointer();
+        return "the box " + std::to_string(window) + " still open at " +
+               testing::PrintToString(windows.Geometry(window)) + " (at " +
+               testing::PrintToString(r) + " before); the keyboard at \"" +
+               windows.Title(windows.Focus()) + "\" (" + std::to_string(windows.Focus()) +
+               "); the pointer at " + std::to_string(pointer.x) + "," + std::to_string(pointer.y);
       }));
 
   if (box == Box::Error) {
