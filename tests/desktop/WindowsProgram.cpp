@@ -400,14 +400,15 @@ std::vector<std::string> WindowsProgram::OpenedAddresses() const {
   const std::filesystem::path slideShow = DORVANE_SLIDESHOW;
   const std::string trace = (WineFolder() / "slideshow-trace.txt").string();
   return StartShowing(
-      {"/bin/sh", "-c", "WINEDEBUG=+x11drv,+event exec \"$0\" \"$@\" 2>'" + trace + "'", "wine",
-       slideShow.string()},
+      {"/bin/sh", "-c", "WINEDEBUG=+x11drv,+event,+xim exec \"$0\" \"$@\" 2>'" + trace + "'",
+       "wine", slideShow.string()},
       [&] { return windows_.ClientsOfClass("dorvane_slideshow.exe"); }, "the slide show");
 }
 
 std::string WindowsProgram::SlideShowTrace() const {
-  static const std::vector<std::string> kTold = {"managed", "map",      "destroy",  "whole_window",
-                                                 "Focus",   "WM_STATE", "Reparent", "visual"};
+  static const std::vector<std::string> kTold = {
+      "managed", "map",     "destroy", "whole_window", "Focus",  "WM_STATE", "Reparent",
+      "visual",  "X Error", "opcode",  "Resource id",  "Serial", "xim",      "XIM"};
   std::istringstream trace(ReadAll(WineFolder() / "slideshow-trace.txt"));
   std::deque<std::string> told;
   for (std::string line; std::getline(trace, line);) {
