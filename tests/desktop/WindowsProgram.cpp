@@ -123,6 +123,11 @@ WindowsProgram::WindowsProgram(XSession& session)
 WindowsProgram::~WindowsProgram() {
   programs_.clear();
   EndScenarioPrograms();
+  // Wine's session ends with the scenario too. Its desktop would outlive the explorer that held it
+  // on this scenario's X server, and with it the X windows it names, such as the window a
+  // full-screen program's pointer is kept in: on the next scenario's server such a window is
+  // another one or none (seen: the slide show ended on an X error when it first took the focus).
+  StopWineSession();
 }
 
 Process WindowsProgram::StartUnderWine(const std::vector<std::string>& argv,
@@ -201,8 +206,9 @@ std::map<std::string, std::string> WindowsProgram::Probe(
 
 void WindowsProgram::KeepWineSession() const {
   // Wine's session (its server and services) takes a second or more to start, so one is kept for
-  // the scenarios of a prefix: it ends a minute after the last of its programs, after the run.
-  // Where one already runs this server exits at once, and the running one is kept.
+  // the whole scenario, whose programs come and go: it ends with the scenario (StopWineSession),
+  // or a minute after the last of its programs. Where one already runs this server exits at once,
+  // and the running one is kept.
   Process server = StartUnderWine({"wineserver", "-p60"});
   if (!WaitFor([&] { return server.Poll().has_value(); }, 20s))
     throw std::runtime_error("wineserver did not start");
@@ -249,7 +255,7 @@ void WindowsProgram::EndScenarioPrograms() const {
     throw std::runtime_error("a Windows program of the scenario did not end");
 }
 
-void WindowsProgram::EndWineSession() {
+void WindowsProgram::StopWineSession() const {
   // "wineserver -k" fails where none runs: only that it ends is awaited.
   Process stop = StartUnderWine({"wineserver", "-k"});
   if (!WaitFor([&] { return stop.Poll().has_value(); }, 20s))
@@ -257,6 +263,10 @@ void WindowsProgram::EndWineSession() {
   Process wait = StartUnderWine({"wineserver", "-w"});
   if (!WaitFor([&] { return wait.Poll().has_value(); }, 20s))
     throw std::runtime_error("Wine's session did not end within 20 s (wineserver -w)");
+}
+
+void WindowsProgram::EndWineSession() {
+  StopWineSession();
   KeepWineSession();
   HoldDesktop();
 }

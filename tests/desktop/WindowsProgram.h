@@ -73,6 +73,8 @@ class WindowsProgram : public Program {
   // second after the last program on it ends, and a program that starts just then never shows.
   void HoldDesktop();
   void EndScenarioPrograms() const;
+  // Ends the prefix's Wine session: its server, its services and its desktop.
+  void StopWineSession() const;
 
   XSession& session_;
   const XWindows& windows_;    // the session's
