@@ -62,14 +62,6 @@ class FlatMenuBox {
   static constexpr Fl_Boxtype kUsualUpBox = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + 1);
 };
 
-// The monitors in root window pixels, the primary first, as the layer's placing rules take them.
-std::vector<ui::Rect> MonitorsInPixels() {
-  std::vector<ui::Rect> monitors;
-  for (const ScreenRect& monitor : Layout().Monitors())
-    monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
-  return monitors;
-}
-
 // Where the layer's rule puts a box (ui::PlaceBox: the middle of the primary monitor).
 void CentreOnPrimary(Fl_Window& window) {
   const ui::Rect place = ui::PlaceBox(window.w(), window.h(), Layout().MonitorAreas());
@@ -196,7 +188,7 @@ std::optional<std::size_t> PopupMenuAt(const std::vector<ui::MenuRow>& rows, int
   const ui::Extent size = ui::MenuExtent(measured, {edge, kMenuLeading, 7, 3});
   // In root window pixels, where the menu's size is known.
   const ui::MenuCorner corner = ui::PlaceMenu(Layout().ToRootX(x), Layout().ToRootY(y), size.Width,
-                                              size.Height, MonitorsInPixels());
+                                              size.Height, Layout().MonitorAreas());
   // FLTK places a popup relative to the window of the last event; undo that to use screen points.
   const int dx = Fl::event_x_root() - Fl::event_x();
   const int dy = Fl::event_y_root() - Fl::event_y();
