@@ -333,7 +333,9 @@ int WrappedHeight(const std::string& text, int width, int dpi) {
 
 // The custom-time dialog's size: the Linux program's in pixels; the Windows program's from its
 // template in dialog units, of 6 × 13 pixels a four and an eight at 96 DPI (its font's), then
-// fitted in pixels to a title with 70 more beside it (the icon, the close box and the frame).
+// fitted in pixels to its title as the program fits it (ui::WindowsQueryTitleNeeds), with a title
+// bar of the fake system's metrics at 96 DPI: a 16-pixel icon, 15-pixel buttons, a 2-pixel frame,
+// 70 pixels beside the title in all.
 ui::Extent QueryBox(const std::string& title, const std::string& prompt, int dpi) {
   const auto promptHeightAt = [&](int width) { return WrappedHeight(prompt, width, dpi); };
   const int titleWidth = TextExtent(title, dpi).Width;
@@ -356,7 +358,10 @@ ui::Extent QueryBox(const std::string& title, const std::string& prompt, int dpi
           pixels(made.Edit),
           pixels(made.Ok),
           pixels(made.Cancel)};
-  return ui::FitQuery(made, true, titleWidth + ui::ToPixels(70, dpi), promptHeightAt).Dialog;
+  const ui::TitleBar bar{ui::ToPixels(16, dpi), ui::ToPixels(15, dpi), ui::ToPixels(2, dpi)};
+  return ui::FitQuery(made, ui::kWindowsQuery.ButtonsCentred,
+                      ui::WindowsQueryTitleNeeds(dpi, titleWidth, bar), promptHeightAt)
+      .Dialog;
 }
 
 // The message box's: the Linux program's as it lays it out, the system's on Windows.
