@@ -217,8 +217,9 @@ void WindowsProgram::KeepWineSession() const {
 void WindowsProgram::HoldDesktop() {
   // Seen: the clock started a second after the last program on the desktop ended hung without a
   // window, or ended at once with status 1. The probe that holds the desktop says so in a file.
-  // At a scenario's start the last scenario's desktop may still be closing (its programs were
-  // just ended): a probe started then finds no desktop to hold and ends, and is started again.
+  // A desktop still closing as the scenario starts (seen before each scenario had a session of its
+  // own; still so after a scenario that ended before its session did) gives a probe no desktop to
+  // hold: it ends, and is started again.
   const auto held = WineFolder() / "desktop-held";
   const auto giveUp = std::chrono::steady_clock::now() + 60s;
   for (int tries = 1;; ++tries) {
